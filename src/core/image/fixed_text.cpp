@@ -1,0 +1,2 @@
+// The Quintrell Editor.
+#include "image/pricing.h"

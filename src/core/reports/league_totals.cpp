@@ -1,0 +1,2 @@
+// The Quintrell Editor.
+#include "reports/league_totals.h"

@@ -1,0 +1,2 @@
+// The Quintrell Editor.
+#include "user_locale.h"

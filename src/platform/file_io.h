@@ -1,0 +1,26 @@
+// The Quintrell Editor — reading and safely replacing files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quintrell {
+
+struct FileResult {
+  bool ok = false;
+  QString error;  // the system's reason, when !ok
+};
+
+/// Reads a whole file (without locking it against other programs).
+[[nodiscard]] FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes);
+
+/// Writes through a temporary file in the same folder that replaces `path` only once it is
+/// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as
+/// it was.
+[[nodiscard]] FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace quintrell

@@ -1,0 +1,2 @@
+// The Quintrell Editor.
+#include "text_codec.h"

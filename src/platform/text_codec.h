@@ -1,0 +1,15 @@
+// The Quintrell Editor — Windows-1252 texts of the core at the Qt edge.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace quintrell {
+
+/// Windows-1252 bytes to a QString.
+[[nodiscard]] QString FromCp1252(std::string_view text);
+/// A QString to Windows-1252 bytes; characters the code page cannot hold become "?".
+[[nodiscard]] std::string ToCp1252(const QString& text);
+
+}  // namespace quintrell

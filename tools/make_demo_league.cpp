@@ -1,0 +1,2 @@
+// The Quintrell Editor.
+int main() { return 0; }
