@@ -1,2 +1,260 @@
-// The Quintrell Editor.
+// The Quintrell Editor — what the editing layout shows for one club.
 #include "reports/team_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "image/packed_text.h"
+#include "image/player_pool.h"
+
+namespace quintrell {
+namespace {
+
+constexpr std::array<Rgb, 16> kPalette = {{
+    {0, 0, 0},
+    {0, 0, 205},
+    {205, 0, 0},
+    {205, 0, 205},
+    {0, 205, 0},
+    {0, 205, 205},
+    {205, 205, 0},
+    {205, 205, 205},
+    {0, 0, 0},
+    {0, 0, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 255, 0},
+    {255, 255, 255},
+}};
+
+// Edit box numbers of the squad columns, for row 0; row k is the number + k.
+constexpr int kNameBox = 2;
+constexpr int kGroundBox = 20;
+constexpr int kGateBox = 21;
+constexpr int kPositionBox = 22;
+constexpr int kWageBox = 40;
+constexpr int kWageElementBox = 58;
+constexpr int kManagedNameBox = 62;
+constexpr int kManagedBalanceBox = 63;
+constexpr int kRatingBox = 64;
+constexpr int kStrengthBox = 65;
+constexpr int kBalanceBox = 83;
+constexpr int kValuationElementBox = 84;
+
+constexpr int kEmptyRowTag = 999;
+constexpr int kMinPlayersForTransfer = 14;
+
+// The arrows' own limits, from the window's form.
+constexpr int kWageArrowMin = 1, kWageArrowMax = 255;
+constexpr int kValuationArrowMin = 1, kValuationArrowMax = 500;
+constexpr int kValuationStep = 5;
+constexpr int kGroundArrowMin = 1, kGroundArrowMax = 250;
+
+// One player as the squad rows list him.
+struct ListedRow {
+  int slot = 0;
+  PlayerRecord record;
+  PlayerFields fields;
+  StrengthLevels levels{};
+  int wage = 0;
+  double value = 0;
+};
+
+// The rows of the team view: position codes 1..11 in turn, each in slot order. Players with
+// any other code are not listed.
+std::vector<ListedRow> ListSquad(const Game& game, int team) {
+  const int division = DivisionOfTeam(team);
+  std::vector<ListedRow> rows;
+  for (int position = 1; position <= 11; ++position) {
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      const auto record = SquadPlayer(game.image, game.tables, team, slot);
+      if (!record) continue;
+      const PlayerFields fields = ReadPlayerFields(game.image, *record);
+      if (fields.position() != position) continue;
+      ListedRow row{slot, *record, fields, LevelsOf(fields.strength), 0, 0};
+      row.wage = ComputePlayerWage(game.copies, division, row.levels);
+      row.value = ComputePlayerValue(game.copies, division, row.levels);
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+// "n%" of a quotient, or "n/a" when the quotient has no value (nothing to divide by).
+std::string Percentage(double numerator, double denominator, int p, int d, const Locale& locale) {
+  if (denominator == 0) return "n/a";
+  return FixedText(numerator / denominator * 100, p, d, locale) + "%";
+}
+
+std::string Average(double total, int count, const Locale& locale) {
+  if (count == 0) return "n/a";
+  return FixedText(total / count, 4, 0, locale);
+}
+
+// An arrow pair bounded by its stored neighbours. Should a damaged table have neighbours that
+// cross, the upper bound is raised to the lower one, so the range is never empty; the position
+// is kept inside the range as the control would keep it.
+ArrowState Bounded(int value, int min, int max) {
+  max = std::max(max, min);
+  return {std::clamp(value, min, max), min, max};
+}
+
+}  // namespace
+
+Rgb ZxPalette(int index) {
+  return kPalette[static_cast<std::size_t>(index & 15)];
+}
+
+ElementGroupView ShowElementGroup(const GameImage& image, int division) {
+  ElementGroupView view;
+  view.caption = "Div " + std::to_string(division) + " Wage/Valuation Elements";
+  std::array<int, 4> wage{};
+  std::array<int, 4> valuation{};
+  const Address wageBase = map::kWageElements + 4u * static_cast<Address>(division - 1);
+  const Address valuationBase = map::kValuationElements + 8u * static_cast<Address>(division - 1);
+  for (std::size_t i = 0; i < 4; ++i) {
+    wage[i] = image.byteOr0(wageBase + static_cast<Address>(i));
+    valuation[i] = image.wordOr0(valuationBase + 2 * static_cast<Address>(i));
+    view.wageText[i] = std::to_string(wage[i]);
+    view.valuationText[i] = std::to_string(valuation[i]);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int wageMin = i == 0 ? kWageArrowMin : wage[i - 1];
+    const int wageMax = i == 3 ? kWageArrowMax : wage[i + 1];
+    view.wageArrows[i] = Bounded(wage[i], wageMin, wageMax);
+    const int valuationMin = i == 0 ? kValuationArrowMin : valuation[i - 1] / kValuationStep;
+    const int valuationMax = i == 3 ? kValuationArrowMax : valuation[i + 1] / kValuationStep;
+    view.valuationArrows[i] = Bounded(valuation[i] / kValuationStep, valuationMin, valuationMax);
+  }
+  return view;
+}
+
+namespace {
+
+TeamSummary SummaryOf(const Game& game, int team, const std::vector<ListedRow>& rows,
+                      const Locale& locale) {
+  const int division = DivisionOfTeam(team);
+  const int highestWage =
+      game.copies.wageElementCopy[static_cast<std::size_t>(4 * (division - 1) + 3)];
+  TeamSummary s;
+  for (const ListedRow& row : rows) {
+    ++s.listedPlayers;
+    s.teamStrengthTotal += row.fields.strength;
+    s.teamStrengthMax += 255;
+    s.teamWageMax += 4 * highestWage;
+    s.teamWageTotal += row.wage;
+    s.teamValue += row.value;
+  }
+  s.wagesLine = "Wages: " + std::to_string(s.teamWageTotal) + " (" +
+                Percentage(s.teamWageTotal, s.teamWageMax, 3, 1, locale) +
+                ") Av: " + Average(s.teamWageTotal, s.listedPlayers, locale);
+  s.strengthLine = "Strength: " + std::to_string(s.teamStrengthTotal) + " (" +
+                   Percentage(s.teamStrengthTotal, s.teamStrengthMax, 3, 1, locale) +
+                   ") Av: " + Average(s.teamStrengthTotal, s.listedPlayers, locale);
+  return s;
+}
+
+}  // namespace
+
+TeamSummary ShowTeamSummary(const Game& game, int team, const Locale& locale) {
+  return SummaryOf(game, team, ListSquad(game, team), locale);
+}
+
+std::array<std::string, 2> ShowLeagueSummary(const Game& game, const Locale& locale) {
+  const std::int32_t w = game.totals.leagueWageTotal;
+  const std::int32_t s = game.totals.leagueStrengthTotal;
+  return {"All Wages: " + std::to_string(w) + " (" +
+              Percentage(w, game.loadWageTotal, 5, 2, locale) + ")",
+          "All Strengths: " + std::to_string(s) + " (" +
+              Percentage(s, game.loadStrengthTotal, 5, 2, locale) + ")"};
+}
+
+std::array<std::string, 2> ShowRanks(const Game& game, int team) {
+  return {"Overall Rank: " + std::to_string(OverallRank(game.totals, team)),
+          "Div " + std::to_string(DivisionOfTeam(team)) +
+              " Rank: " + std::to_string(DivisionRank(game.totals, team))};
+}
+
+std::string ShowBytesFree(const Game& game) {
+  const std::optional<int> bytesFree = BytesFree(game.image, game.tables);
+  return "Bytes Free: " + (bytesFree ? std::to_string(*bytesFree) : std::string("n/a"));
+}
+
+TeamView ShowTeam(const Game& game, int team, const Locale& locale) {
+  const GameImage& image = game.image;
+  const Address record = game.tables.teamRecordAddress[static_cast<std::size_t>(team)];
+  const int division = DivisionOfTeam(team);
+  TeamView view;
+  view.team = team;
+  view.upDown1 = team;
+  auto edit = [&view](int number) -> std::string& {
+    return view.edit[static_cast<std::size_t>(number)];
+  };
+
+  int filledSlots = 0;
+  for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+    if (SquadPlayer(image, game.tables, team, slot)) ++filledSlots;
+  }
+  view.button2Enabled = filledSlots >= kMinPlayersForTransfer;
+
+  view.shape1 = ZxPalette(image.byteOr0(record + team_record::kColour) & 7);
+  edit(1) = game.teamCaption[static_cast<std::size_t>(team)];
+
+  // The managed club. A stored team number above 66 can only come from a damaged snapshot;
+  // it is shown like "no managed club" rather than followed past the team pointer table.
+  const int managed = image.byteOr0(map::kManagedTeam);
+  if (managed >= 1 && managed <= map::kTeams) {
+    edit(kRatingBox) = std::to_string(image.wordOr0(map::kManagerRating) / map::kRatingScale);
+    const Address managedRecord =
+        image.wordOr0(map::kTeamPointerTable + 2 * static_cast<Address>(managed - 1));
+    edit(kManagedNameBox) = Trim(ProcessTeamName(image, managedRecord));
+    view.upDown44 = managed;
+    edit(kManagedBalanceBox) = std::to_string(image.tripleOr0(
+        game.tables.teamRecordAddress[static_cast<std::size_t>(managed)] + team_record::kBalance));
+  } else {
+    edit(kManagedNameBox) = edit(kManagedBalanceBox) = edit(kRatingBox) = "n/a";
+  }
+
+  const int capacity = image.byteOr0(record + team_record::kCapacity);
+  edit(kGroundBox) = std::to_string(capacity) + "000";
+  view.upDown20 = std::clamp(capacity, kGroundArrowMin, kGroundArrowMax);
+  edit(kGateBox) = std::to_string(image.wordOr0(record + team_record::kAverageGate));
+  edit(kBalanceBox) = std::to_string(image.tripleOr0(record + team_record::kBalance));
+
+  view.elements = ShowElementGroup(image, division);
+  for (std::size_t i = 0; i < 4; ++i) {
+    edit(kWageElementBox + static_cast<int>(i)) = view.elements.wageText[i];
+    edit(kValuationElementBox + static_cast<int>(i)) = view.elements.valuationText[i];
+  }
+
+  view.nameTag.fill(kEmptyRowTag);
+  const std::vector<ListedRow> rows = ListSquad(game, team);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const ListedRow& r = rows[row];
+    const int k = static_cast<int>(row);
+    edit(kPositionBox + k) = std::to_string(r.fields.position());
+    view.nameTag[row] = r.slot;
+    edit(kStrengthBox + k) = std::to_string(r.fields.strength);
+    view.currentLevels = r.levels;
+    edit(kWageBox + k) = std::to_string(r.wage);
+    view.levelArrows[row] = LevelTotal(r.levels);
+    edit(kNameBox + k) =
+        TrimRight(DecodePlayerName(image, r.record.address, r.record.nameLength, false));
+  }
+
+  view.summary = SummaryOf(game, team, rows, locale);
+  const auto league = ShowLeagueSummary(game, locale);
+  view.label12 = league[0];
+  view.label15 = league[1];
+  view.label18 = "Team Value: " + locale.money(view.summary.teamValue);
+  const auto ranks = ShowRanks(game, team);
+  view.label13 = ranks[0];
+  view.label14 = ranks[1];
+  view.label1 = ShowBytesFree(game);
+  view.button5Enabled = GoldenBootAvailable(image);
+  return view;
+}
+
+}  // namespace quintrell

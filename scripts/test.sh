@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once in the normal build, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Window tests use Qt's offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh default sanitize
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+echo "== tests"
+ctest --preset default -j "$jobs"
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+ctest --preset sanitize -j "$jobs"
