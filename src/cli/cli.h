@@ -1,0 +1,25 @@
+// The Quintrell Editor — the command-line tool, callable in-process.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace quintrell::cli {
+
+/// The tool's exit statuses.
+enum ExitStatus : int {
+  kSuccess = 0,
+  kRefused = 1,     // the input was refused; one line on the error stream says why
+  kUsageError = 2,  // unknown command or wrong arguments; the usage is on the error stream
+};
+
+/// Runs one command line. `args` are the arguments after the program's name, for example
+/// {"view", "league.sna", "7", "--locale", "en_GB"}. What the command prints goes to `out`,
+/// refusals and the usage to `err`. Returns the exit status.
+[[nodiscard]] int RunCli(const QStringList& args, QTextStream& out, QTextStream& err);
+
+/// The usage text printed with a usage error and by --help.
+[[nodiscard]] QString UsageText();
+
+}  // namespace quintrell::cli

@@ -1,0 +1,30 @@
+// The Quintrell Editor — the tool's commands, each a parse-call-print over the core.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+#include "user_locale.h"
+
+namespace quintrell::cli {
+
+/// A command's arguments once the command line has been parsed and counted.
+struct CommandLine {
+  QStringList arguments;               // the positional arguments after the command's word
+  std::optional<QString> snapshotOut;  // tape's --snapshot OUT
+  const Locale& locale;
+  QTextStream& out;
+  QTextStream& err;
+};
+
+/// Prints `reason` as one line on the error stream and returns kRefused.
+int Refuse(QTextStream& err, const QString& reason);
+
+int RunCheck(const CommandLine& line);  // check SNAPSHOT
+int RunDump(const CommandLine& line);   // dump SNAPSHOT
+int RunTape(const CommandLine& line);   // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]
+int RunView(const CommandLine& line);   // view SNAPSHOT TEAM
+
+}  // namespace quintrell::cli

@@ -1,0 +1,131 @@
+// The Quintrell Editor — the command line: parse, pick the command, run it.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cli.h"
+#include "commands.h"
+#include "qt_locale.h"
+
+namespace quintrell::cli {
+namespace {
+
+struct Command {
+  const char* word;
+  qsizetype argumentCount;  // positional arguments after the word
+  bool takesSnapshotOption;
+  int (*run)(const CommandLine&);
+};
+
+constexpr std::array<Command, 4> kCommands = {{
+    {"check", 1, false, RunCheck},
+    {"dump", 1, false, RunDump},
+    {"tape", 3, true, RunTape},
+    {"view", 2, false, RunView},
+}};
+
+int UsageError(QTextStream& err, const QString& problem) {
+  err << "quintrell: " << problem << '\n' << UsageText();
+  err.flush();
+  return kUsageError;
+}
+
+// QLocale turns a name it does not know into the C locale; such a name is refused rather than
+// silently printing money without a currency.
+std::optional<QLocale> LocaleNamed(const QString& name) {
+  const QLocale locale(name);
+  if (locale.language() == QLocale::C && name != QLatin1String("C") &&
+      name != QLatin1String("POSIX")) {
+    return std::nullopt;
+  }
+  return locale;
+}
+
+}  // namespace
+
+QString UsageText() {
+  return QStringLiteral(
+      "Usage: quintrell COMMAND ARGS... [--locale NAME]\n"
+      "\n"
+      "Commands:\n"
+      "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n"
+      "  dump SNAPSHOT        print the loaded game as one JSON object\n"
+      "  tape SNAPSHOT NAME TAPFILE [--snapshot OUT]\n"
+      "                       export the data tape with the tape name NAME to TAPFILE (its\n"
+      "                       extension becomes .tap); --snapshot also saves the image, holding\n"
+      "                       what the export wrote, to OUT (.sna or .SNA). The tape is written\n"
+      "                       first, then the snapshot: both names and OUT's folder are checked\n"
+      "                       before anything is written, but should the snapshot's write itself\n"
+      "                       fail, the tape already written stays in place.\n"
+      "  view SNAPSHOT TEAM   print what the editing layout shows for club TEAM (1..66)\n"
+      "\n"
+      "Options:\n"
+      "  --locale NAME        the locale of money and decimal separators, e.g. en_GB;\n"
+      "                       without it, the user's locale\n"
+      "  -h, --help           print this text\n"
+      "\n"
+      "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
+}
+
+int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
+  QCommandLineParser parser;
+  const QCommandLineOption localeOption(QStringLiteral("locale"), QString(),
+                                        QStringLiteral("NAME"));
+  const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QString(),
+                                          QStringLiteral("OUT"));
+  const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  parser.addOptions({localeOption, snapshotOption, helpOption});
+  if (!parser.parse(QStringList{QStringLiteral("quintrell")} + args)) {
+    return UsageError(err, parser.errorText());
+  }
+  if (parser.isSet(helpOption)) {
+    out << UsageText();
+    out.flush();
+    return kSuccess;
+  }
+
+  QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) return UsageError(err, QStringLiteral("no command given"));
+  const QString word = positional.takeFirst();
+  const auto command = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [&word](const Command& c) { return word == c.word; });
+  if (command == kCommands.end()) {
+    return UsageError(err, QStringLiteral("unknown command \"%1\"").arg(word));
+  }
+  if (positional.size() != command->argumentCount) {
+    return UsageError(err, QStringLiteral("%1 takes %2 argument(s), %3 given")
+                               .arg(word)
+                               .arg(command->argumentCount)
+                               .arg(positional.size()));
+  }
+  if (parser.isSet(snapshotOption) && !command->takesSnapshotOption) {
+    return UsageError(err, QStringLiteral("--snapshot belongs to the tape command only"));
+  }
+
+  QLocale qlocale;
+  if (parser.isSet(localeOption)) {
+    const QString name = parser.value(localeOption);
+    const std::optional<QLocale> named = LocaleNamed(name);
+    if (!named) return Refuse(err, QStringLiteral("Unknown locale \"%1\".").arg(name));
+    qlocale = *named;
+  }
+  const QtLocale locale(qlocale);
+
+  std::optional<QString> snapshotOut;
+  if (parser.isSet(snapshotOption)) snapshotOut = parser.value(snapshotOption);
+  const int status = command->run(CommandLine{positional, snapshotOut, locale, out, err});
+  out.flush();
+  err.flush();
+  return status;
+}
+
+int Refuse(QTextStream& err, const QString& reason) {
+  err << reason << '\n';
+  err.flush();
+  return kRefused;
+}
+
+}  // namespace quintrell::cli

@@ -1,0 +1,109 @@
+// The Quintrell Editor — tape SNAPSHOT NAME TAPFILE [--snapshot OUT]: the data tape export.
+#include <QDir>
+#include <QFileInfo>
+
+#include "cli.h"
+#include "commands.h"
+#include "file_io.h"
+#include "files/save_names.h"
+#include "files/tape.h"
+#include "snapshot_file.h"
+#include "text_codec.h"
+
+namespace quintrell::cli {
+namespace {
+
+std::string PathForNameRule(const QString& path) {
+  return QDir::fromNativeSeparators(path).toStdString();
+}
+
+// Refuses, before anything is written, a destination whose write could not succeed for a
+// reason known in advance: a folder that does not exist, or a folder standing where the file
+// would go. The tape is written before the snapshot, so the snapshot's destination is checked
+// first; what remains is a failure during the write itself (a full disk), reported as such.
+std::optional<QString> UnwritableDestination(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.absoluteDir().exists()) {
+    return QStringLiteral("%1: the folder %2 does not exist; nothing was written.")
+        .arg(path, QDir::toNativeSeparators(file.absolutePath()));
+  }
+  if (file.isDir()) {
+    return QStringLiteral("%1: there is a folder of that name; nothing was written.").arg(path);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunTape(const CommandLine& line) {
+  const QString& snapshotPath = line.arguments.at(0);
+  const std::string tapeName = ToCp1252(line.arguments.at(1));
+  const QString& tapeChoice = line.arguments.at(2);
+
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
+    return Refuse(line.err, refusal->reason);
+  }
+  GameImage& image = std::get<Game>(loaded).image;
+
+  switch (CheckTapeName(tapeName)) {
+    case TapeNameProblem::kEmpty:
+      return Refuse(line.err, QStringLiteral("The tape name is empty: give it at least one "
+                                             "character other than a space."));
+    case TapeNameProblem::kTooLong:
+      return Refuse(line.err, QStringLiteral("The tape name \"%1\" is longer than %2 characters.")
+                                  .arg(line.arguments.at(1))
+                                  .arg(kMaxTapeNameLength));
+    case TapeNameProblem::kNone:
+      break;
+  }
+
+  const SaveName tapeFile = TapeSaveName(PathForNameRule(tapeChoice));
+  if (tapeFile.kind != SaveName::Kind::kUse) {
+    return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
+                                           "file name before the extension.")
+                                .arg(tapeChoice));
+  }
+  const QString tapePath = QString::fromStdString(tapeFile.path);
+
+  std::optional<QString> snapshotOutPath;
+  if (line.snapshotOut) {
+    const SaveName snapshotFile = SnapshotSaveName(PathForNameRule(*line.snapshotOut));
+    switch (snapshotFile.kind) {
+      case SaveName::Kind::kIgnore:
+        return Refuse(line.err, QStringLiteral("\"%1\" is not a snapshot name: it must end in "
+                                               ".sna or .SNA. Nothing was written.")
+                                    .arg(*line.snapshotOut));
+      case SaveName::Kind::kUnusable:
+        return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
+                                               "file name before the extension. Nothing was "
+                                               "written.")
+                                    .arg(*line.snapshotOut));
+      case SaveName::Kind::kUse:
+        snapshotOutPath = QString::fromStdString(snapshotFile.path);
+        break;
+    }
+    if (const std::optional<QString> problem = UnwritableDestination(*snapshotOutPath)) {
+      return Refuse(line.err, *problem);
+    }
+  }
+
+  WriteTapeName(image, PadTapeName(tapeName));
+  const std::vector<std::uint8_t> tape = ExportDataTape(image);
+  if (const FileResult written = WriteFileSafely(tapePath, tape); !written.ok) {
+    return Refuse(line.err,
+                  QStringLiteral("%1: %2; nothing was written.").arg(tapePath, written.error));
+  }
+  if (snapshotOutPath) {
+    if (const FileResult written = WriteFileSafely(*snapshotOutPath, image.bytes()); !written.ok) {
+      return Refuse(line.err, QStringLiteral("%1: %2. The tape %3 has been written; the snapshot "
+                                             "has not.")
+                                  .arg(*snapshotOutPath, written.error, tapePath));
+    }
+  }
+  line.out << tapePath << '\n';
+  if (snapshotOutPath) line.out << *snapshotOutPath << '\n';
+  return kSuccess;
+}
+
+}  // namespace quintrell::cli
