@@ -1,0 +1,61 @@
+// The Quintrell Editor — the user's locale through QLocale.
+#include "qt_locale.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace quintrell {
+namespace {
+
+TEST(QtLocale, BritishMoneyHasThePoundSignAndNoDecimals) {
+  const QtLocale gb(QLocale("en_GB"));
+  const std::pair<double, const char*> cases[] = {
+      {1234,
+       "\xA3"
+       "1,234"},
+      {1234.5,
+       "\xA3"
+       "1,235"},  // halves round away from zero
+      {1234.49,
+       "\xA3"
+       "1,234"},
+      {0,
+       "\xA3"
+       "0"},
+      {-0.4,
+       "\xA3"
+       "0"},  // a debt that rounds to nothing carries no sign
+      {16777215,
+       "\xA3"
+       "16,777,215"},
+  };
+  for (const auto& [amount, text] : cases) EXPECT_EQ(gb.money(amount), text) << amount;
+}
+
+TEST(QtLocale, NegativeHalvesRoundAwayFromZero) {
+  const std::string text = QtLocale(QLocale("en_GB")).money(-1234.5);
+  EXPECT_NE(text.find("1,235"), std::string::npos) << text;
+}
+
+TEST(QtLocale, DecimalSeparatorIsTheLocales) {
+  EXPECT_EQ(QtLocale(QLocale("de_DE")).decimalSeparator(), ",");
+  EXPECT_EQ(QtLocale(QLocale("en_GB")).decimalSeparator(), ".");
+}
+
+TEST(QtLocale, ShortDateIsInTheLocalesShortForm) {
+  const std::string date = QtLocale(QLocale("en_GB")).shortDate();
+  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d/\d\d/\d{4})"))) << date;
+}
+
+TEST(QtLocale, CompareTextIgnoresCase) {
+  const QtLocale gb(QLocale("en_GB"));
+  EXPECT_EQ(gb.compareText("ROVERS", "rovers"), 0);
+  EXPECT_EQ(gb.compareText("\xC9TOILE", "\xE9toile"), 0);  // ÉTOILE, étoile
+  EXPECT_LT(gb.compareText("apple", "Banana"), 0);         // bytes alone would put "B" first
+  EXPECT_GT(gb.compareText("Banana", "apple"), 0);
+  EXPECT_LT(gb.compareText("CITY", "city united"), 0);
+}
+
+}  // namespace
+}  // namespace quintrell
