@@ -17,7 +17,7 @@ namespace {
 constexpr int kSignificantDigits = 17;
 
 // |x| rounded: its significant digits (no leading zeros; empty for zero) and the power of ten
-// of the first of them. The last digit has place `lowest`.
+// of the first of them.
 struct RoundedDigits {
   std::string digits;
   int exponent = 0;
