@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 namespace quintrell {
 namespace {
@@ -45,7 +45,11 @@ TEST(QtLocale, DecimalSeparatorIsTheLocales) {
 
 TEST(QtLocale, ShortDateIsInTheLocalesShortForm) {
   const std::string date = QtLocale(QLocale("en_GB")).shortDate();
-  EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d\d/\d\d/\d{4})"))) << date;
+  std::string shape = date;  // digits become "9": 22/12/2026 → 99/99/9999
+  for (char& c : shape) {
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '9';
+  }
+  EXPECT_EQ(shape, "99/99/9999") << date;
 }
 
 TEST(QtLocale, CompareTextIgnoresCase) {
