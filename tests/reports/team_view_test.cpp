@@ -137,9 +137,9 @@ TEST(TeamView, ManagedPanelShowsTheManagedClubOrNotApplicable) {
   EXPECT_EQ(v.upDown44, 40);
 
   // No managed club (0), and a damaged value beyond the 66 clubs, both show "n/a".
-  for (std::uint8_t managed : {0, 67, 255}) {
+  for (int managed : {0, 67, 255}) {
     SCOPED_TRACE(managed);
-    b.managedTeam(managed);
+    b.managedTeam(static_cast<std::uint8_t>(managed));
     v = ShowTeam(Load(b), 1, kLocale);
     EXPECT_EQ(v.edit[62], "n/a");
     EXPECT_EQ(v.edit[63], "n/a");
