@@ -1,0 +1,81 @@
+// The Quintrell Editor — the core's work behind `quintrell dump` and `quintrell tape`.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "files/snapshot.h"
+#include "files/tape.h"
+#include "fixture/snapshot_builder.h"
+#include "game.h"
+#include "image/packed_text.h"
+#include "image/player_pool.h"
+#include "image/pricing.h"
+
+namespace {
+
+using quintrell::Game;
+using quintrell::GameImage;
+
+const std::vector<std::uint8_t>& DemoLeagueBytes() {
+  static const std::vector<std::uint8_t> bytes = quintrell::fixture::DemoLeague().build();
+  return bytes;
+}
+
+// Accept the file, run the load's steps, decode every club and player name and price every
+// player: what a dump computes, without the JSON.
+void BM_LoadDecodeAndPriceDemoLeague(benchmark::State& state) {
+  namespace map = quintrell::map;
+  const std::vector<std::uint8_t>& bytes = DemoLeagueBytes();
+  for (auto _ : state) {
+    auto accepted = quintrell::AcceptSnapshot(bytes);
+    const Game game = quintrell::LoadGame(std::move(std::get<GameImage>(accepted)));
+    std::size_t nameCharacters = 0;
+    double value = 0;
+    int wages = 0;
+    for (int team = 1; team <= map::kTeams; ++team) {
+      const auto t = static_cast<std::size_t>(team);
+      nameCharacters +=
+          quintrell::Trim(quintrell::ProcessTeamName(game.image, game.tables.teamRecordAddress[t]))
+              .size();
+      const int division = quintrell::DivisionOfTeam(team);
+      for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+        const auto record = quintrell::SquadPlayer(game.image, game.tables, team, slot);
+        if (!record) continue;
+        const auto fields = quintrell::ReadPlayerFields(game.image, *record);
+        const auto levels = quintrell::LevelsOf(fields.strength);
+        nameCharacters += quintrell::Trim(quintrell::DecodePlayerName(game.image, record->address,
+                                                                      record->nameLength, false))
+                              .size();
+        wages += quintrell::ComputePlayerWage(game.copies, division, levels);
+        value += quintrell::ComputePlayerValue(game.copies, division, levels);
+      }
+    }
+    benchmark::DoNotOptimize(nameCharacters);
+    benchmark::DoNotOptimize(wages);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LoadDecodeAndPriceDemoLeague);
+
+// The data tape export on a fresh copy of the loaded image each time (the export writes its
+// name and check sums into the image).
+void BM_ExportDataTape(benchmark::State& state) {
+  const GameImage loaded = *GameImage::FromBytes(DemoLeagueBytes());
+  const auto name = quintrell::PadTapeName("league");
+  for (auto _ : state) {
+    GameImage image = loaded;
+    quintrell::WriteTapeName(image, name);
+    std::vector<std::uint8_t> tape = quintrell::ExportDataTape(image);
+    benchmark::DoNotOptimize(tape.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(quintrell::kTapeFileSize));
+}
+BENCHMARK(BM_ExportDataTape);
+
+}  // namespace

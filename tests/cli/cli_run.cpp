@@ -1,0 +1,64 @@
+// The Quintrell Editor — running the command-line tool in tests.
+#include "cli_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+
+#include "cli.h"
+
+namespace quintrell::cli::testing {
+
+CliRun RunTool(const QStringList& args) {
+  CliRun run;
+  QTextStream out(&run.out);
+  QTextStream err(&run.err);
+  run.status = RunCli(args, out, err);
+  out.flush();
+  err.flush();
+  return run;
+}
+
+ProcessRun RunProgram(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(QUINTRELL_PROGRAM), args);
+  ProcessRun run;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    return run;
+  }
+  run.status = process.exitCode();
+  run.rawOut = process.readAllStandardOutput();
+  run.out = QString::fromUtf8(run.rawOut);
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+Scratch::Scratch() = default;
+
+QString Scratch::path(const QString& name) const {
+  return dir_.filePath(name);
+}
+
+QString Scratch::write(const QString& name, std::span<const std::uint8_t> bytes) const {
+  const QString file = path(name);
+  QFile f(file);
+  if (f.open(QIODevice::WriteOnly)) {
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  return file;
+}
+
+QStringList Scratch::files() const {
+  return QDir(dir_.path())
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+std::vector<std::uint8_t> ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  return {data.begin(), data.end()};
+}
+
+}  // namespace quintrell::cli::testing

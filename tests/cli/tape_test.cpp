@@ -1,0 +1,148 @@
+// The Quintrell Editor — tape SNAPSHOT NAME TAPFILE [--snapshot OUT].
+#include "files/tape.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "cli.h"
+#include "cli_run.h"
+#include "image/game_image.h"
+#include "small_league.h"
+
+namespace quintrell::cli::testing {
+namespace {
+
+// The tape and the image the window's export writes for `name`.
+struct Export {
+  std::vector<std::uint8_t> tape;
+  GameImage image;
+};
+Export ExpectedExport(const std::string& name) {
+  Export result{{}, SmallLeague().image()};
+  WriteTapeName(result.image, PadTapeName(name));
+  result.tape = ExportDataTape(result.image);
+  return result;
+}
+
+class TapeCommand : public ::testing::Test {
+ protected:
+  Scratch scratch;
+  QString snapshot = scratch.write("league.sna", SmallLeague().build());
+};
+
+TEST_F(TapeCommand, WritesTheWindowsBytesUnderTheTapeNameRule) {
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path("league.txt")});
+  ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_EQ(run.out, scratch.path("league.tap") + "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(scratch.files(), (QStringList{"league.sna", "league.tap"}));
+  EXPECT_EQ(ReadBytes(scratch.path("league.tap")), ExpectedExport("league").tape);
+  EXPECT_EQ(ReadBytes(snapshot), SmallLeague().build()) << "the snapshot read is not changed";
+}
+
+TEST_F(TapeCommand, ChecksTheNameAsTheWindowDoes) {
+  struct Case {
+    const char* name;
+    bool accepted;
+    const char* stored;  // the 10 name bytes of the tape's header block
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"   ", false, ""},
+      {"ABCDEFGHIJK", false, ""},
+      {"  league  x", false, ""},  // 11 as given, though shorter once trimmed
+      {"ABCDEFGHIJ", true, "ABCDEFGHIJ"},
+      {"teams", true, "TEAMS     "},
+      {"  ab-c.1", true, "  AB-C.1  "},
+      {"Cup \xC2\xA3", true, "CUP \xA3     "},  // "£" is one character and one byte
+  };
+  for (const Case& c : cases) {
+    const Scratch out;
+    const QString name = QString::fromUtf8(c.name);
+    const CliRun run = RunTool({"tape", snapshot, name, out.path("t.tap")});
+    SCOPED_TRACE(c.name);
+    if (!c.accepted) {
+      EXPECT_EQ(run.status, kRefused);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.count('\n'), 1);
+      EXPECT_EQ(out.files(), QStringList());
+      continue;
+    }
+    ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+    const std::vector<std::uint8_t> tape = ReadBytes(out.path("t.tap"));
+    ASSERT_EQ(tape.size(), kTapeFileSize);
+    EXPECT_EQ(std::string(tape.begin() + 3, tape.begin() + 13), std::string(c.stored));
+  }
+}
+
+TEST_F(TapeCommand, ReplacesAnExistingTape) {
+  const std::vector<std::uint8_t> old(100, 0x55);
+  scratch.write("league.tap", old);
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path("league.TAP")});
+  ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_EQ(ReadBytes(scratch.path("league.tap")), ExpectedExport("league").tape);
+}
+
+TEST_F(TapeCommand, RefusesATapeNameWithNothingBeforeTheExtension) {
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path(".txt")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_TRUE(run.err.startsWith("Could not overwrite your file.")) << run.err.toStdString();
+  EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
+}
+
+TEST_F(TapeCommand, AFailedWriteWritesNothing) {
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path("missing/league.tap")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.contains("league.tap")) << run.err.toStdString();
+  EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
+}
+
+TEST_F(TapeCommand, AFolderWhereTheTapeWouldGoIsLeftAlone) {
+  QDir(scratch.path("")).mkdir("league.tap");  // a folder where the file would go
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path("league.tap")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_TRUE(QFileInfo(scratch.path("league.tap")).isDir());
+  EXPECT_EQ(scratch.files(), (QStringList{"league.sna", "league.tap"}));
+}
+
+TEST_F(TapeCommand, SavesTheSnapshotHoldingWhatTheExportWrote) {
+  const CliRun run = RunTool({"tape", snapshot, "league", scratch.path("league.tap"), "--snapshot",
+                              scratch.path("after.old.SNA")});
+  ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_EQ(run.out, scratch.path("league.tap") + "\n" + scratch.path("after.sna") + "\n");
+  const Export expected = ExpectedExport("league");
+  EXPECT_EQ(ReadBytes(scratch.path("league.tap")), expected.tape);
+  const std::vector<std::uint8_t> saved = ReadBytes(scratch.path("after.sna"));
+  const auto image = expected.image.bytes();
+  EXPECT_EQ(saved, std::vector<std::uint8_t>(image.begin(), image.end()));
+  EXPECT_EQ(saved.size(), 49179u);
+}
+
+TEST_F(TapeCommand, ABadSnapshotNameWritesNeitherFile) {
+  const char* outs[] = {"after.txt", "after.Sna", "after", ".sna", "missing/after.sna"};
+  for (const char* out : outs) {
+    SCOPED_TRACE(out);
+    const CliRun run = RunTool(
+        {"tape", snapshot, "league", scratch.path("league.tap"), "--snapshot", scratch.path(out)});
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
+  }
+}
+
+TEST_F(TapeCommand, RefusesASnapshotTheLoadRefuses) {
+  std::vector<std::uint8_t> bytes = SmallLeague().build();
+  bytes.resize(1000);
+  const QString shortFile = scratch.write("short.sna", bytes);
+  const CliRun run = RunTool({"tape", shortFile, "league", scratch.path("league.tap"), "--snapshot",
+                              scratch.path("after.sna")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(scratch.files(), (QStringList{"league.sna", "short.sna"}));
+}
+
+}  // namespace
+}  // namespace quintrell::cli::testing

@@ -1,0 +1,10 @@
+// The Quintrell Editor — the command-line tool's tests need a QCoreApplication (QProcess).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,98 @@
+// The Quintrell Editor — the command line itself: usage errors, options and the executable.
+#include <gtest/gtest.h>
+
+#include "cli.h"
+#include "cli_run.h"
+#include "small_league.h"
+
+namespace quintrell::cli::testing {
+namespace {
+
+TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
+  const QStringList cases[] = {
+      {},
+      {"frob", "league.sna"},
+      {"list", "league.sna", "teams"},  // not a command of this tool (yet)
+      {"check"},
+      {"check", "a.sna", "b.sna"},
+      {"dump"},
+      {"view", "league.sna"},
+      {"view", "league.sna", "1", "2"},
+      {"tape", "league.sna", "NAME"},
+      {"tape", "league.sna", "NAME", "t.tap", "extra"},
+      {"dump", "league.sna", "--snapshot", "out.sna"},
+      {"check", "league.sna", "--bogus"},
+      {"check", "league.sna", "--locale"},
+  };
+  for (const QStringList& args : cases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains(UsageText()));
+  }
+}
+
+TEST(Usage, TheUsageNamesTheFourCommands) {
+  const QString usage = UsageText();
+  for (const char* command :
+       {"check SNAPSHOT", "dump SNAPSHOT", "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
+    EXPECT_TRUE(usage.contains(command)) << command;
+  }
+  for (const char* later : {"list ", "hint ", "edit "}) EXPECT_FALSE(usage.contains(later));
+}
+
+TEST(Usage, HelpPrintsTheUsage) {
+  const CliRun run = RunTool({"--help"});
+  EXPECT_EQ(run.status, kSuccess);
+  EXPECT_EQ(run.out, UsageText());
+}
+
+TEST(Usage, AnUnknownLocaleIsRefused) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  const CliRun run = RunTool({"view", file, "1", "--locale", "xx_NOWHERE"});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.contains("xx_NOWHERE"));
+}
+
+TEST(Usage, OptionsMayStandBeforeTheCommand) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  const CliRun run = RunTool({"--locale", "en_GB", "view", file, "1"});
+  EXPECT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8("Label18=Team Value: \u00A39,500\n")));
+}
+
+TEST(Program, ExitsWithTheCommandsStatus) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  const ProcessRun ok = RunProgram({"check", file});
+  EXPECT_EQ(ok.status, kSuccess);
+  EXPECT_EQ(ok.out, "ok\n");
+
+  const ProcessRun refused = RunProgram({"check", scratch.path("missing.sna")});
+  EXPECT_EQ(refused.status, kRefused);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_TRUE(refused.err.startsWith(scratch.path("missing.sna") + ": "));
+
+  const ProcessRun usage = RunProgram({"frob"});
+  EXPECT_EQ(usage.status, kUsageError);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_TRUE(usage.err.contains(UsageText()));
+}
+
+TEST(Program, PrintsMoneyAsUtf8) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  const ProcessRun run = RunProgram({"view", file, "1", "--locale", "en_GB"});
+  ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_TRUE(
+      run.rawOut.contains("\nLabel18=Team Value: \xC2\xA3"
+                          "9,500\n"));
+  EXPECT_FALSE(run.rawOut.contains('\r'));
+}
+
+}  // namespace
+}  // namespace quintrell::cli::testing
