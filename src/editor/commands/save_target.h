@@ -1,0 +1,31 @@
+// The Quintrell Editor — from a path chosen in a save dialog to the file to write.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "files/save_names.h"
+
+namespace quintrell::editor {
+
+class Prompts;
+
+/// Applies a name rule's outcome the way both save commands do: an ignored name ends silently,
+/// an unusable one shows "Could not overwrite your file.", an existing file asks `overwriteText`
+/// (Cancel ends). Returns the path to write, or nullopt when the command ends here.
+[[nodiscard]] std::optional<QString> ConfirmSaveTarget(const SaveName& name,
+                                                       const QString& overwriteText,
+                                                       Prompts& prompts);
+
+/// The chosen path in the form the name rules take (UTF-8, "/" between folders).
+[[nodiscard]] std::string ChosenPathForRule(const QString& path);
+
+/// Writes the bytes through a safe replacement; a failure shows the system's reason. True when
+/// the file was written.
+bool WriteReportingFailure(const QString& path, std::span<const std::uint8_t> bytes,
+                           Prompts& prompts);
+
+}  // namespace quintrell::editor

@@ -1,0 +1,40 @@
+// The Quintrell Editor — the program: one window over the loaded game.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include "prompts/qt_prompts.h"
+#include "window/screenshot.h"
+#include "window/tform1.h"
+#include "window/window_title.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QString title = QString::fromLatin1(quintrell::editor::kWindowTitle);
+  QApplication::setApplicationName(title);
+  QApplication::setApplicationDisplayName(title);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(title);
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("snapshot"),
+                               QStringLiteral("A .sna snapshot to load at start."),
+                               QStringLiteral("[snapshot]"));
+  QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                QStringLiteral("Save a picture of the window and quit."),
+                                QStringLiteral("png"));
+  screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(screenshot);
+  parser.process(application);
+
+  quintrell::editor::QtPrompts prompts;
+  quintrell::editor::TForm1 form(prompts);
+  prompts.setOwner(&form);
+  form.show();
+  const QStringList snapshots = parser.positionalArguments();
+  if (!snapshots.isEmpty()) form.loadSnapshotFile(snapshots.first());
+  if (parser.isSet(screenshot)) {
+    return quintrell::editor::SaveScreenshot(form, parser.value(screenshot)) ? 0 : 1;
+  }
+  return QApplication::exec();
+}

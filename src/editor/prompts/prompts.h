@@ -1,0 +1,45 @@
+// The Quintrell Editor — every dialog and message box the window shows.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quintrell::editor {
+
+/// The one way the window asks the user something or tells him something. The window's own
+/// code never opens a dialog: it calls these, which the program answers with Qt's dialogs
+/// (QtPrompts) and the tests from a script (ScriptedPrompts). A path is nullopt when the
+/// dialog was cancelled.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  /// "Load 'The Quintrell' Snapshot": an existing .sna file.
+  [[nodiscard]] virtual std::optional<QString> openSnapshotPath() = 0;
+  /// "Save 'The Quintrell' Snapshot": a name for a .sna file; the dialog asks nothing about an
+  /// existing file.
+  [[nodiscard]] virtual std::optional<QString> saveSnapshotPath() = 0;
+  /// "Save 'The Quintrell' data TAP File": a name for a .tap file, likewise.
+  [[nodiscard]] virtual std::optional<QString> saveTapePath() = 0;
+  /// A text-input box with OK and Cancel; nullopt for Cancel.
+  [[nodiscard]] virtual std::optional<QString> askText(const QString& caption,
+                                                       const QString& prompt,
+                                                       const QString& proposed) = 0;
+  /// A box with the information icon and OK and Cancel: true for OK.
+  [[nodiscard]] virtual bool confirm(const QString& caption, const QString& text) = 0;
+  /// A box with the error icon and OK.
+  virtual void error(const QString& caption, const QString& text) = 0;
+  /// A box with the information icon and OK.
+  virtual void information(const QString& caption, const QString& text) = 0;
+};
+
+/// The dialogs' fixed titles and filters.
+namespace dialog {
+inline constexpr const char* kOpenSnapshotTitle = "Load 'The Quintrell' Snapshot";
+inline constexpr const char* kSaveSnapshotTitle = "Save 'The Quintrell' Snapshot";
+inline constexpr const char* kSaveTapeTitle = "Save 'The Quintrell' data TAP File";
+inline constexpr const char* kSnapshotFilter = "Spectrum Snapshots (*.sna)";
+inline constexpr const char* kTapeFilter = "ZX Spectrum Tapes (*.tap)";
+}  // namespace dialog
+
+}  // namespace quintrell::editor

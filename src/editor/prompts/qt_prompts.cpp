@@ -1,0 +1,71 @@
+// The Quintrell Editor — the prompts as Qt's dialogs and message boxes.
+#include "prompts/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace quintrell::editor {
+namespace {
+
+std::optional<QString> FirstSelected(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first();
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompts::openSnapshotPath() {
+  QFileDialog dialog(owner_, QString::fromLatin1(dialog::kOpenSnapshotTitle), QStringLiteral("."),
+                     QString::fromLatin1(dialog::kSnapshotFilter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return FirstSelected(dialog);
+}
+
+std::optional<QString> QtPrompts::saveSnapshotPath() {
+  return savePath(dialog::kSaveSnapshotTitle, dialog::kSnapshotFilter, "sna");
+}
+
+std::optional<QString> QtPrompts::saveTapePath() {
+  return savePath(dialog::kSaveTapeTitle, dialog::kTapeFilter, "tap");
+}
+
+std::optional<QString> QtPrompts::savePath(const char* title, const char* filter,
+                                           const char* suffix) {
+  QFileDialog dialog(owner_, QString::fromLatin1(title), QStringLiteral("."),
+                     QString::fromLatin1(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return FirstSelected(dialog);
+}
+
+std::optional<QString> QtPrompts::askText(const QString& caption, const QString& prompt,
+                                          const QString& proposed) {
+  bool ok = false;
+  QString text = QInputDialog::getText(owner_, caption, prompt, QLineEdit::Normal, proposed, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+bool QtPrompts::confirm(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                  owner_);
+  return box.exec() == QMessageBox::Ok;
+}
+
+void QtPrompts::error(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+void QtPrompts::information(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+}  // namespace quintrell::editor

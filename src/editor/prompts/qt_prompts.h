@@ -1,0 +1,34 @@
+// The Quintrell Editor — the prompts as Qt's dialogs and message boxes.
+#pragma once
+
+#include "prompts/prompts.h"
+
+class QWidget;
+
+namespace quintrell::editor {
+
+/// Modal dialogs owned by the window: file dialogs that start in the current folder with one
+/// filter, an input box, message boxes with their icons and buttons.
+class QtPrompts final : public Prompts {
+ public:
+  /// The dialogs' owner may be set later, once the window exists.
+  explicit QtPrompts(QWidget* owner = nullptr) : owner_(owner) {}
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                               const QString& proposed) override;
+  [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
+  void error(const QString& caption, const QString& text) override;
+  void information(const QString& caption, const QString& text) override;
+
+ private:
+  [[nodiscard]] std::optional<QString> savePath(const char* title, const char* filter,
+                                                const char* suffix);
+
+  QWidget* owner_;
+};
+
+}  // namespace quintrell::editor

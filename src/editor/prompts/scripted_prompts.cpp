@@ -1,0 +1,73 @@
+// The Quintrell Editor — prompts answered from a script, for tests and benchmarks.
+#include "prompts/scripted_prompts.h"
+
+namespace quintrell::editor {
+
+ScriptedPrompts& ScriptedPrompts::choosePath(Kind dialog, const QString& path) {
+  answers_.push_back({dialog, true, path});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::cancel(Kind question) {
+  answers_.push_back({question, false, {}});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::enterText(const QString& text) {
+  answers_.push_back({Kind::kText, true, text});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerConfirm(bool ok) {
+  answers_.push_back({Kind::kConfirm, ok, {}});
+  return *this;
+}
+
+void ScriptedPrompts::clearRecord() {
+  asked_.clear();
+  unexpected_.clear();
+}
+
+std::optional<QString> ScriptedPrompts::answer(Asked asked) {
+  const Kind kind = asked.kind;
+  asked_.push_back(std::move(asked));
+  if (answers_.empty() || answers_.front().kind != kind) {
+    unexpected_.push_back(kind);
+    return std::nullopt;
+  }
+  const Answer next = answers_.front();
+  answers_.pop_front();
+  if (!next.ok) return std::nullopt;
+  return next.text;
+}
+
+std::optional<QString> ScriptedPrompts::openSnapshotPath() {
+  return answer({Kind::kOpenSnapshot, QString::fromLatin1(dialog::kOpenSnapshotTitle), {}, {}});
+}
+
+std::optional<QString> ScriptedPrompts::saveSnapshotPath() {
+  return answer({Kind::kSaveSnapshot, QString::fromLatin1(dialog::kSaveSnapshotTitle), {}, {}});
+}
+
+std::optional<QString> ScriptedPrompts::saveTapePath() {
+  return answer({Kind::kSaveTape, QString::fromLatin1(dialog::kSaveTapeTitle), {}, {}});
+}
+
+std::optional<QString> ScriptedPrompts::askText(const QString& caption, const QString& prompt,
+                                                const QString& proposed) {
+  return answer({Kind::kText, caption, prompt, proposed});
+}
+
+bool ScriptedPrompts::confirm(const QString& caption, const QString& text) {
+  return answer({Kind::kConfirm, caption, text, {}}).has_value();
+}
+
+void ScriptedPrompts::error(const QString& caption, const QString& text) {
+  asked_.push_back({Kind::kError, caption, text, {}});
+}
+
+void ScriptedPrompts::information(const QString& caption, const QString& text) {
+  asked_.push_back({Kind::kInformation, caption, text, {}});
+}
+
+}  // namespace quintrell::editor

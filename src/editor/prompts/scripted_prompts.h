@@ -1,0 +1,71 @@
+// The Quintrell Editor — prompts answered from a script, for tests and benchmarks.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "prompts/prompts.h"
+
+namespace quintrell::editor {
+
+/// Answers every question from a queue given beforehand and records everything asked or shown.
+/// A question whose kind does not match the next answer, or that finds the queue empty, is
+/// recorded in `unexpected` and answered with Cancel.
+class ScriptedPrompts final : public Prompts {
+ public:
+  enum class Kind {
+    kOpenSnapshot,
+    kSaveSnapshot,
+    kSaveTape,
+    kText,
+    kConfirm,
+    kError,
+    kInformation
+  };
+
+  /// One question or message, as the window put it.
+  struct Asked {
+    Kind kind;
+    QString caption;
+    QString text;      // the message, or the input box's prompt
+    QString proposed;  // the input box's proposed text
+  };
+
+ public:  // the script
+  ScriptedPrompts& choosePath(Kind dialog, const QString& path);
+  ScriptedPrompts& cancel(Kind question);
+  ScriptedPrompts& enterText(const QString& text);
+  ScriptedPrompts& answerConfirm(bool ok);
+
+ public:  // what happened
+  [[nodiscard]] const std::vector<Asked>& asked() const { return asked_; }
+  [[nodiscard]] const std::vector<Kind>& unexpected() const { return unexpected_; }
+  [[nodiscard]] std::size_t unanswered() const { return answers_.size(); }
+  /// Forgets what was asked (the script stays).
+  void clearRecord();
+
+ public:  // Prompts
+  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                               const QString& proposed) override;
+  [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
+  void error(const QString& caption, const QString& text) override;
+  void information(const QString& caption, const QString& text) override;
+
+ private:
+  struct Answer {
+    Kind kind;
+    bool ok;       // false: Cancel
+    QString text;  // the path or text given
+  };
+  [[nodiscard]] std::optional<QString> answer(Asked asked);
+
+  std::deque<Answer> answers_;
+  std::vector<Asked> asked_;
+  std::vector<Kind> unexpected_;
+};
+
+}  // namespace quintrell::editor

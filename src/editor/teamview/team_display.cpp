@@ -1,0 +1,43 @@
+// The Quintrell Editor — the display of the current team.
+#include "teamview/team_display.h"
+
+#include <QLabel>
+
+#include "reports/team_view.h"
+#include "text_codec.h"
+#include "window/form_controls.h"
+#include "window/up_down.h"
+
+namespace quintrell::editor {
+
+void TeamDisplay::ShowTeam() {
+  if (!state_.game) return;
+  const TeamView view = quintrell::ShowTeam(*state_.game, state_.CurrentTeam, locale_);
+  state_.SelectedSlot = kNoSlotSelected;
+  binder_.apply(view);
+  state_.CurrentLevels = view.currentLevels;
+}
+
+void TeamDisplay::ShowFirstTeam() {
+  state_.CurrentTeam = 1;
+  controls_.upDown[1]->setPosition(1);
+  {
+    RefreshingScope refreshing(state_);
+    ShowTeam();
+  }
+  state_.SelectedSlot = kNoSlotSelected;
+}
+
+void TeamDisplay::ShowBytesFree() {
+  if (!state_.game) return;
+  SetLabelText(controls_.label[1], FromCp1252(quintrell::ShowBytesFree(*state_.game)));
+}
+
+void TeamDisplay::ShowElementCounts() {
+  const std::array<int, 4> counts = ElementCounts(state_.CurrentLevels);
+  for (int i = 0; i < numbers::kElements; ++i) {
+    SetLabelText(controls_.label[numbers::kCountLabel + i], QString::number(counts[i]));
+  }
+}
+
+}  // namespace quintrell::editor

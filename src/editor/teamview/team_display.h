@@ -1,0 +1,36 @@
+// The Quintrell Editor — the display of the current team.
+#pragma once
+
+#include "teamview/team_view_binder.h"
+#include "user_locale.h"
+#include "window/window_state.h"
+
+namespace quintrell::editor {
+
+struct FormControls;
+
+/// Shows CurrentTeam of the loaded game in the controls: the whole view (ShowTeam), the
+/// bytes-free line, the element counts of CurrentLevels. Callers set Refreshing around
+/// ShowTeam, as every handler that refreshes the view does.
+class TeamDisplay {
+ public:
+  TeamDisplay(WindowState& state, const FormControls& controls, const Locale& locale)
+      : state_(state), controls_(controls), locale_(locale), binder_(controls) {}
+
+  /// Fills every control for CurrentTeam; SelectedSlot goes back to none and CurrentLevels
+  /// holds the levels of the last player listed.
+  void ShowTeam();
+  /// Team 1 after a load: UpDown1 at 1, the view shown with Refreshing set.
+  void ShowFirstTeam();
+  void ShowBytesFree();
+  /// Label7..Label10: how many of CurrentLevels are 0, 1, 2 and 3.
+  void ShowElementCounts();
+
+ private:
+  WindowState& state_;
+  const FormControls& controls_;
+  const Locale& locale_;
+  TeamViewBinder binder_;
+};
+
+}  // namespace quintrell::editor

@@ -1,0 +1,163 @@
+// The Quintrell Editor — the editor's one window.
+#include "window/tform1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "commands/data_tape_command.h"
+#include "commands/snapshot_load_command.h"
+#include "commands/snapshot_save_command.h"
+#include "game.h"
+#include "prompts/prompts.h"
+#include "teamview/team_display.h"
+#include "text_codec.h"
+#include "window/fonts.h"
+#include "window/up_down.h"
+#include "window/window_layout.h"
+#include "window/window_title.h"
+
+namespace quintrell::editor {
+
+TForm1::TForm1(Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      prompts_(prompts) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
+  InstallFontFallbacks();
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+  controls_ = BuildFormControls(client);
+  menu_ = BuildMainMenu(menuBar());
+  display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
+  connectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  move(231, 115);
+  ShowSplashLayout(*this, controls_, menu_);
+}
+
+void TForm1::connectHandlers() {
+  connect(menu_.loadSnapshot1, &QAction::triggered, this, &TForm1::LoadSnapshot1Click);
+  connect(menu_.saveSnapshot1, &QAction::triggered, this, &TForm1::SaveSnapshot1Click);
+  connect(menu_.saveDataTape1, &QAction::triggered, this, &TForm1::SaveDataTape1Click);
+  connect(menu_.exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(controls_.upDown[1], &UpDown::clicked, this, &TForm1::UpDown1Click);
+  for (int division = 1; division <= map::kDivisions; ++division) {
+    connect(menu_.teamDivision[division], &QMenu::triggered, this, &TForm1::TeamItemClick);
+  }
+}
+
+void TForm1::LoadSnapshot1Click() {
+  const std::optional<QString> path = prompts_.openSnapshotPath();
+  if (!path || path->isEmpty()) return;
+  loadSnapshotFile(*path);
+}
+
+void TForm1::loadSnapshotFile(const QString& path) {
+  std::optional<GameImage> image = ReadSnapshotFile(path, prompts_);
+  if (image) acceptSnapshot(std::move(*image));
+}
+
+void TForm1::acceptSnapshot(GameImage image) {
+  ResetHintsBox();
+  ShowFixesMarks();
+  // The element copies, the editor tables, the team captions and the load totals.
+  state_.game = LoadGame(std::move(image));
+  CaptionTeamItems();
+  TagLeaguesItems();
+  ShowFirstTeam();
+  GoldenBootRule();
+  ShowEditingLayout();
+  ResetStripeMenus();
+}
+
+void TForm1::ResetHintsBox() {
+  controls_.checkBox1->setChecked(true);
+  state_.LongTextMode = false;
+}
+
+void TForm1::ShowFixesMarks() {
+  // The three check marks of the Fixes menu will be set from the repair markers here.
+}
+
+void TForm1::CaptionTeamItems() {
+  for (int team = 1; team <= map::kTeams; ++team) {
+    QString caption = FromCp1252(state_.game->teamCaption[team]);
+    // An "&" is shown as itself: the Teams menu adds no access keys.
+    menu_.team[team]->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+  }
+}
+
+void TForm1::TagLeaguesItems() {
+  // The Leagues items will get their division tags and their handler here.
+}
+
+void TForm1::ShowFirstTeam() {
+  display_->ShowFirstTeam();
+}
+
+void TForm1::GoldenBootRule() {
+  controls_.button[5]->setEnabled(GoldenBootAvailable(state_.game->image));
+}
+
+void TForm1::ShowEditingLayout() {
+  quintrell::editor::ShowEditingLayout(*this, controls_, menu_);
+  QLineEdit* clubName = controls_.edit[1];
+  clubName->setFocus(Qt::OtherFocusReason);
+  clubName->setCursorPosition(0);
+  clubName->deselect();
+}
+
+void TForm1::ResetStripeMenus() {
+  // The stripe colour menus will be reset to their default colours here.
+}
+
+void TForm1::SaveSnapshot1Click() {
+  if (state_.game) SaveSnapshot(state_.game->image, prompts_);
+}
+
+void TForm1::SaveDataTape1Click() {
+  if (state_.game) SaveDataTape(state_.game->image, locale_, prompts_);
+}
+
+void TForm1::Exit1Click() {
+  close();
+}
+
+void TForm1::UpDown1Click() {
+  {
+    RefreshingScope refreshing(state_);
+    state_.CurrentTeam = controls_.upDown[1]->position();
+    display_->ShowTeam();
+  }
+  display_->ShowBytesFree();
+}
+
+void TForm1::TeamItemClick(QAction* item) {
+  state_.CurrentTeam = TagOf(item);
+  controls_.upDown[1]->setPosition(state_.CurrentTeam);
+  RefreshingScope refreshing(state_);
+  display_->ShowTeam();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Nothing is asked and nothing is saved.
+  event->accept();
+}
+
+}  // namespace quintrell::editor

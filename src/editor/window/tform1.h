@@ -1,0 +1,73 @@
+// The Quintrell Editor — the editor's one window.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "qt_locale.h"
+#include "window/form_controls.h"
+#include "window/main_menu.h"
+#include "window/window_state.h"
+
+class QAction;
+
+namespace quintrell::editor {
+
+class Prompts;
+class TeamDisplay;
+
+/// Form1: the window with every control and the main menu. It assembles the controls, the
+/// menu, the team display and the file commands, and connects the handlers, named by control
+/// and event. It starts in the splash layout; the first accepted snapshot switches it to the
+/// editing layout.
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  /// Every question and message goes through `prompts`, which must outlive the window.
+  explicit TForm1(Prompts& prompts, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+ public:  // the program's start and the tests
+  /// Loads a snapshot as if it had been chosen in the open dialog.
+  void loadSnapshotFile(const QString& path);
+  [[nodiscard]] const WindowState& state() const { return state_; }
+  [[nodiscard]] const FormControls& controls() const { return controls_; }
+  [[nodiscard]] const MainMenu& menu() const { return menu_; }
+
+ public slots:  // handlers
+  void LoadSnapshot1Click();
+  void SaveSnapshot1Click();
+  void SaveDataTape1Click();
+  void Exit1Click();
+  void UpDown1Click();
+  void TeamItemClick(QAction* item);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void connectHandlers();
+  void acceptSnapshot(GameImage image);
+
+ private:  // the load-time steps, in the load's order
+  void ResetHintsBox();
+  void ShowFixesMarks();
+  void CaptionTeamItems();
+  void TagLeaguesItems();
+  void ShowFirstTeam();
+  void GoldenBootRule();
+  void ShowEditingLayout();
+  void ResetStripeMenus();
+
+ private:
+  Prompts& prompts_;
+  QtLocale locale_;
+  WindowState state_;
+  FormControls controls_;
+  MainMenu menu_;
+  std::unique_ptr<TeamDisplay> display_;
+};
+
+}  // namespace quintrell::editor
