@@ -52,7 +52,8 @@ QString UsageText() {
       "\n"
       "Commands:\n"
       "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n"
-      "  dump SNAPSHOT        print the loaded game as one JSON object\n"
+      "  dump SNAPSHOT        print the loaded game as one JSON object (indented, the keys\n"
+      "                       of each object in alphabetical order)\n"
       "  tape SNAPSHOT NAME TAPFILE [--snapshot OUT]\n"
       "                       export the data tape with the tape name NAME to TAPFILE (its\n"
       "                       extension becomes .tap); --snapshot also saves the image, holding\n"
@@ -66,6 +67,8 @@ QString UsageText() {
       "  --locale NAME        the locale of money and decimal separators, e.g. en_GB;\n"
       "                       without it, the user's locale\n"
       "  -h, --help           print this text\n"
+      "  --                   ends the options: an argument after it that begins with \"-\"\n"
+      "                       (a tape name such as -CUP-) is taken as it is\n"
       "\n"
       "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
 }

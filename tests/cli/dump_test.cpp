@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <random>
 
 #include "cli.h"
 #include "cli_run.h"
@@ -216,6 +217,24 @@ TEST(DumpCommand, NullsSlotsWhosePointersLeadOutsideMemory) {
   EXPECT_EQ(third["record"].toInteger(), 0xFFF0);
   for (const QJsonValue& slot : third["squad"].toArray()) EXPECT_TRUE(slot.isNull());
   EXPECT_EQ(dump["league_strength_total"].toInt(), 27);
+}
+
+TEST(DumpCommand, SurvivesAnImageOfRandomBytes) {
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(49179);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    bytes[0xE83A - 0x3FE5] = 0x4D;
+    const Scratch scratch;
+    const QString file = scratch.write("random.sna", bytes);
+    const CliRun dump = RunTool({"dump", file});
+    ASSERT_EQ(dump.status, kSuccess) << dump.err.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+    EXPECT_EQ(object["teams"].toArray().size(), 66);
+    for (int team = 1; team <= 66; ++team) {
+      EXPECT_EQ(RunTool({"view", file, QString::number(team)}).status, kSuccess) << team;
+    }
+  }
 }
 
 TEST(DumpCommand, RefusesWhatTheLoadRefuses) {

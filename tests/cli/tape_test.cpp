@@ -77,6 +77,12 @@ TEST_F(TapeCommand, ChecksTheNameAsTheWindowDoes) {
   }
 }
 
+TEST_F(TapeCommand, TakesANameThatBeginsWithADashAfterTheEndOfOptions) {
+  const CliRun run = RunTool({"tape", snapshot, "--", "-cup-", scratch.path("cup.tap")});
+  ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_EQ(ReadBytes(scratch.path("cup.tap")), ExpectedExport("-cup-").tape);
+}
+
 TEST_F(TapeCommand, ReplacesAnExistingTape) {
   const std::vector<std::uint8_t> old(100, 0x55);
   scratch.write("league.tap", old);
