@@ -63,7 +63,9 @@ std::string FixedText(double x, int p, int d, const Locale& locale) {
   if (!std::isfinite(x)) return "n/a";
   p = std::max(p, 1);
   d = std::max(d, 0);
-  const auto [digits, exponent] = x == 0 ? RoundedDigits{} : RoundAt(std::fabs(x), p, d);
+  const RoundedDigits rounded = x == 0 ? RoundedDigits{} : RoundAt(std::fabs(x), p, d);
+  const std::string& digits = rounded.digits;
+  const int exponent = rounded.exponent;
   const bool zero = digits.find_first_not_of('0') == std::string::npos;
   std::string text = (x < 0 && !zero) ? "-" : "";
 
