@@ -155,6 +155,10 @@ void TForm1::TeamItemClick(QAction* item) {
   display_->ShowTeam();
 }
 
+void TForm1::ShowElementCounts() {
+  display_->ShowElementCounts();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   // Nothing is asked and nothing is saved.
   event->accept();

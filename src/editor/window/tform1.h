@@ -43,6 +43,10 @@ class TForm1 final : public QMainWindow {
   void UpDown1Click();
   void TeamItemClick(QAction* item);
 
+ public:  // shared by the handlers that examine a player
+  /// Label7..Label10 from CurrentLevels.
+  void ShowElementCounts();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,0 +1,205 @@
+// The Quintrell Editor — "Save Data Tape": the tape name, the file name, the file and the image.
+#include "files/tape.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "image/memory_map.h"
+#include "qt_locale.h"
+#include "text_codec.h"
+#include "window_fixture.h"
+
+namespace quintrell::editor {
+namespace {
+
+constexpr const char* kCaption = "Save Data Tape";
+constexpr const char* kPrompt = "Enter ZX Spectrum Header (Max.10 characters)";
+
+class TapeTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    load(fixture::DemoLeague(), "source.sna");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("tapes"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("my.tapes"));
+    loaded = image();
+    prompts.clearRecord();
+  }
+
+  // The image once the name has been written, and the file and image of a finished export.
+  [[nodiscard]] GameImage named(std::string_view name) const {
+    GameImage copy = loaded;
+    WriteTapeName(copy, PadTapeName(name));
+    return copy;
+  }
+  struct Export {
+    std::vector<std::uint8_t> file;
+    GameImage image;
+  };
+  [[nodiscard]] Export exported(std::string_view name) const {
+    Export e{{}, named(name)};
+    e.file = ExportDataTape(e.image);
+    return e;
+  }
+
+  void exportAs(const QString& name, const QString& chosen) {
+    prompts.enterText(name).choosePath(Kind::kSaveTape, chosen);
+    action("SaveDataTape1")->trigger();
+  }
+
+  [[nodiscard]] QStringList filesIn(const QString& subfolder) const {
+    return QDir(pathOf(subfolder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+  }
+
+  GameImage loaded;
+};
+
+struct NameCase {
+  const char* title;
+  std::vector<std::optional<QString>> answers;  // nullopt: Cancel
+  const char* padded;                           // nullptr: the command ends at the input box
+};
+
+class TapeNameTest : public TapeTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(TapeNameTest, AsksUntilTheNameFitsThenWritesItIntoTheImageAndTheFile) {
+  const NameCase& c = GetParam();
+  for (const auto& answer : c.answers) {
+    if (answer) {
+      prompts.enterText(*answer);
+    } else {
+      prompts.cancel(Kind::kText);
+    }
+  }
+  if (c.padded) prompts.choosePath(Kind::kSaveTape, pathOf("tapes/out.tap"));
+  action("SaveDataTape1")->trigger();
+
+  const QString date = FromCp1252(QtLocale().shortDate());
+  ASSERT_GE(prompts.asked().size(), c.answers.size());
+  for (std::size_t i = 0; i < c.answers.size(); ++i) {
+    EXPECT_EQ(prompts.asked()[i].kind, Kind::kText);
+    EXPECT_EQ(prompts.asked()[i].caption, kCaption);
+    EXPECT_EQ(prompts.asked()[i].text, kPrompt);
+    EXPECT_EQ(prompts.asked()[i].proposed, date) << "the date is proposed every time";
+  }
+  EXPECT_TRUE(prompts.unexpected().empty());
+  EXPECT_EQ(prompts.unanswered(), 0u);
+  if (!c.padded) {
+    EXPECT_EQ(image(), loaded);
+    EXPECT_TRUE(filesIn("tapes").isEmpty());
+    return;
+  }
+  const auto name = image().range(map::kTapeName, 10);
+  EXPECT_EQ(std::string(name.begin(), name.end()), c.padded);
+  const Export expected = exported(std::string(c.padded));
+  EXPECT_EQ(readFile(pathOf("tapes/out.tap")), expected.file);
+  EXPECT_EQ(image(), expected.image) << "the check values are in the image";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TapeNameTest,
+    testing::Values(NameCase{"Cancel", {std::nullopt}, nullptr},
+                    NameCase{"Upper", {"TEAMS"}, "TEAMS     "},
+                    NameCase{"Lower", {"league"}, "LEAGUE    "},
+                    NameCase{"LeadingBlanksStay", {"  ab"}, "  AB      "},
+                    NameCase{"TenCharacters", {"ABCDEFGHIJ"}, "ABCDEFGHIJ"},
+                    NameCase{"EmptyAskedAgain", {"", "   ", "TEAMS"}, "TEAMS     "},
+                    NameCase{"ElevenAskedAgain", {"ABCDEFGHIJK", "ABCDE"}, "ABCDE     "},
+                    NameCase{"CancelAfterEmpty", {"", std::nullopt}, nullptr}),
+    [](const auto& param) { return std::string(param.param.title); });
+
+struct FileNameCase {
+  const char* title;
+  const char* chosen;
+  const char* written;  // nullptr: "Could not overwrite your file."
+};
+
+class TapeFileNameTest : public TapeTest, public testing::WithParamInterface<FileNameCase> {};
+
+TEST_P(TapeFileNameTest, AnyExtensionBecomesTap) {
+  const FileNameCase& c = GetParam();
+  exportAs("TEAMS", pathOf(c.chosen));
+  const QStringList written = filesIn("tapes") + filesIn("my.tapes");
+  if (c.written) {
+    EXPECT_EQ(written, QStringList{QFileInfo(c.written).fileName()});
+    EXPECT_EQ(readFile(pathOf(c.written)), exported("TEAMS").file);
+    EXPECT_EQ(prompts.asked().size(), 2u);
+  } else {
+    EXPECT_TRUE(written.isEmpty());
+    ASSERT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.asked()[2].kind, Kind::kError);
+    EXPECT_EQ(prompts.asked()[2].caption, "Error Saving Snapshot");
+    EXPECT_EQ(prompts.asked()[2].text, "Could not overwrite your file.");
+    EXPECT_EQ(image(), named("TEAMS")) << "the name stays, no check values";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TapeFileNameTest,
+    testing::Values(FileNameCase{"Tap", "tapes/league.tap", "tapes/league.tap"},
+                    FileNameCase{"UpperTap", "tapes/league.TAP", "tapes/league.tap"},
+                    FileNameCase{"Txt", "tapes/league.txt", "tapes/league.tap"},
+                    FileNameCase{"NoExtension", "tapes/league", "tapes/league.tap"},
+                    FileNameCase{"FirstDot", "tapes/old.league.tap", "tapes/old.tap"},
+                    FileNameCase{"DotInFolder", "my.tapes/league", "my.tapes/league.tap"},
+                    FileNameCase{"OnlyExtension", "tapes/.tap", nullptr},
+                    FileNameCase{"OnlyOtherExtension", "tapes/.txt", nullptr}),
+    [](const auto& param) { return std::string(param.param.title); });
+
+TEST_F(TapeTest, CancelledFileDialogLeavesOnlyTheName) {
+  prompts.enterText("league").cancel(Kind::kSaveTape);
+  action("SaveDataTape1")->trigger();
+  EXPECT_EQ(image(), named("league"));
+  EXPECT_TRUE(filesIn("tapes").isEmpty());
+}
+
+TEST_F(TapeTest, AnExistingTapeIsReplacedOnlyAfterOk) {
+  const QString path = writeFile("tapes/league.tap", {'o', 'l', 'd'});
+  prompts.enterText("league").choosePath(Kind::kSaveTape, path).answerConfirm(false);
+  action("SaveDataTape1")->trigger();
+  EXPECT_EQ(readFile(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(image(), named("league"));
+  ASSERT_EQ(prompts.asked().size(), 3u);
+  EXPECT_EQ(prompts.asked()[2].caption, "Overwrite?");
+  EXPECT_EQ(prompts.asked()[2].text, "Tape already exists. Overwrite?");
+
+  prompts.enterText("league").choosePath(Kind::kSaveTape, path).answerConfirm(true);
+  action("SaveDataTape1")->trigger();
+  EXPECT_EQ(readFile(path), exported("league").file);
+  EXPECT_EQ(image(), exported("league").image);
+  EXPECT_TRUE(prompts.unexpected().empty());
+}
+
+// The check values enter the image only with a written file: a failed write leaves the name
+// alone there, reports the system's reason, and the game can still be exported and saved.
+TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
+  ASSERT_TRUE(QDir(pathOf("tapes")).mkdir("folder.tap"));
+  for (const char* chosen : {"missing/league.tap", "tapes/folder.tap"}) {
+    SCOPED_TRACE(chosen);
+    prompts.clearRecord();
+    exportAs("league", pathOf(chosen));
+    ASSERT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.asked()[2].kind, Kind::kError);
+    EXPECT_EQ(prompts.asked()[2].caption, "The Quintrell Editor");
+    EXPECT_TRUE(prompts.asked()[2].text.contains(QFileInfo(chosen).fileName()));
+    EXPECT_EQ(image(), named("league"));
+  }
+  EXPECT_TRUE(QFileInfo(pathOf("tapes/folder.tap")).isDir());
+
+  exportAs("league", pathOf("tapes/league.tap"));
+  EXPECT_EQ(readFile(pathOf("tapes/league.tap")), exported("league").file);
+  prompts.choosePath(Kind::kSaveSnapshot, pathOf("tapes/after.sna"));
+  action("SaveSnapshot1")->trigger();
+  const auto saved = readFile(pathOf("tapes/after.sna"));
+  EXPECT_EQ(saved, std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end()));
+}
+
+TEST_F(TapeTest, ExportingTwiceWithTheSameNameWritesTheSameFile) {
+  exportAs("TEAMS", pathOf("tapes/first.tap"));
+  exportAs("TEAMS", pathOf("tapes/second.tap"));
+  const auto first = readFile(pathOf("tapes/first.tap"));
+  EXPECT_EQ(first.size(), kTapeFileSize);
+  EXPECT_EQ(readFile(pathOf("tapes/second.tap")), first);
+}
+
+}  // namespace
+}  // namespace quintrell::editor

@@ -1,0 +1,59 @@
+// The Quintrell Editor — the real window with scripted prompts, and snapshots in a folder.
+#include "window_fixture.h"
+
+#include <QFile>
+
+namespace quintrell::editor {
+
+QString WindowTest::writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const {
+  const QString path = pathOf(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+std::vector<std::uint8_t> WindowTest::readFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  return {data.begin(), data.end()};
+}
+
+void WindowTest::load(const QString& path) {
+  prompts.choosePath(Kind::kOpenSnapshot, path);
+  action("LoadSnapshot1")->trigger();
+}
+
+void WindowTest::load(const fixture::SnapshotBuilder& builder, const QString& name) {
+  load(writeFile(name, builder.build()));
+  ASSERT_TRUE(form->state().game.has_value());
+}
+
+QLineEdit* WindowTest::edit(int number) const {
+  return control<QLineEdit>(QStringLiteral("Edit%1").arg(number));
+}
+
+std::string WindowTest::text(int number) const {
+  return edit(number)->text().toStdString();
+}
+
+std::string WindowTest::label(int number) const {
+  return control<QLabel>(QStringLiteral("Label%1").arg(number))->text().toStdString();
+}
+
+UpDown* WindowTest::upDown(int number) const {
+  return control<UpDown>(QStringLiteral("UpDown%1").arg(number));
+}
+
+QAction* WindowTest::action(const char* name) const {
+  return control<QAction>(QString::fromLatin1(name));
+}
+
+std::vector<std::string> WindowTest::allTexts() const {
+  std::vector<std::string> texts(88);
+  for (int number = 1; number <= 87; ++number) texts[number] = text(number);
+  return texts;
+}
+
+}  // namespace quintrell::editor

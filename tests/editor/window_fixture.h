@@ -1,0 +1,56 @@
+// The Quintrell Editor — the real window with scripted prompts, and snapshots in a folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "fixture/snapshot_builder.h"
+#include "prompts/scripted_prompts.h"
+#include "window/tform1.h"
+#include "window/up_down.h"
+
+namespace quintrell::editor {
+
+using Kind = ScriptedPrompts::Kind;
+
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() { form->show(); }
+
+  /// Writes `bytes` to `name` in the test's folder and returns the path.
+  QString writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const;
+  [[nodiscard]] QString pathOf(const QString& name) const { return folder.filePath(name); }
+  [[nodiscard]] static std::vector<std::uint8_t> readFile(const QString& path);
+
+  /// "Load Snapshot" from the menu, the dialog answered with `path`.
+  void load(const QString& path);
+  /// Writes the builder's snapshot and loads it.
+  void load(const fixture::SnapshotBuilder& builder, const QString& name = "game.sna");
+
+  template <typename T>
+  [[nodiscard]] T* control(const QString& name) const {
+    T* found = form->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  [[nodiscard]] QLineEdit* edit(int number) const;
+  [[nodiscard]] std::string text(int number) const;  // UTF-8
+  [[nodiscard]] std::string label(int number) const;
+  [[nodiscard]] UpDown* upDown(int number) const;
+  [[nodiscard]] QAction* action(const char* name) const;
+  [[nodiscard]] const GameImage& image() const { return form->state().game->image; }
+  /// The texts of Edit1..Edit87 (index 0 empty).
+  [[nodiscard]] std::vector<std::string> allTexts() const;
+
+  QTemporaryDir folder;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>(prompts);
+};
+
+}  // namespace quintrell::editor
