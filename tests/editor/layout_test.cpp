@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 #include "reports/team_view.h"
@@ -166,6 +167,25 @@ TEST_F(WindowTest, MenuTreeHasEveryItemUnderItsMenu) {
       EXPECT_EQ(action(name.constData())->text(), colour);
     }
   }
+}
+
+// Ctrl+J reaches "Load Snapshot" in the splash layout; Ctrl+S and Ctrl+D reach nothing until a
+// snapshot is loaded.
+TEST_F(WindowTest, ShortcutsReachOnlyWhatTheLayoutShows) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto press = [&](Qt::Key key) {
+    prompts.clearRecord();
+    QTest::keyClick(form.get(), key, Qt::ControlModifier);
+    return prompts.unexpected();
+  };
+  EXPECT_EQ(press(Qt::Key_S), std::vector<Kind>{});
+  EXPECT_EQ(press(Qt::Key_D), std::vector<Kind>{});
+  EXPECT_EQ(press(Qt::Key_J), std::vector<Kind>{Kind::kOpenSnapshot});
+
+  load(QStringLiteral(QUINTRELL_DEMO_LEAGUE));
+  EXPECT_EQ(press(Qt::Key_S), std::vector<Kind>{Kind::kSaveSnapshot});
+  EXPECT_EQ(press(Qt::Key_D), std::vector<Kind>{Kind::kText});
 }
 
 TEST_F(WindowTest, ExitClosesTheWindowBeforeAndAfterALoad) {
