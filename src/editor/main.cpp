@@ -32,7 +32,9 @@ int main(int argc, char* argv[]) {
   prompts.setOwner(&form);
   form.show();
   const QStringList snapshots = parser.positionalArguments();
-  if (!snapshots.isEmpty()) form.loadSnapshotFile(snapshots.first());
+  // As from the dialog, an empty name loads nothing.
+  if (!snapshots.isEmpty() && !snapshots.first().isEmpty())
+    form.loadSnapshotFile(snapshots.first());
   if (parser.isSet(screenshot)) {
     return quintrell::editor::SaveScreenshot(form, parser.value(screenshot)) ? 0 : 1;
   }
