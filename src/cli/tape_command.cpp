@@ -1,6 +1,5 @@
 // The Quintrell Editor — tape SNAPSHOT NAME TAPFILE [--snapshot OUT]: the data tape export.
 #include <QDir>
-#include <QFileInfo>
 
 #include "cli.h"
 #include "commands.h"
@@ -15,22 +14,6 @@ namespace {
 
 std::string PathForNameRule(const QString& path) {
   return QDir::fromNativeSeparators(path).toStdString();
-}
-
-// Refuses, before anything is written, a destination whose write could not succeed for a
-// reason known in advance: a folder that does not exist, or a folder standing where the file
-// would go. The tape is written before the snapshot, so the snapshot's destination is checked
-// first; what remains is a failure during the write itself (a full disk), reported as such.
-std::optional<QString> UnwritableDestination(const QString& path) {
-  const QFileInfo file(path);
-  if (!file.absoluteDir().exists()) {
-    return QStringLiteral("%1: the folder %2 does not exist; nothing was written.")
-        .arg(path, QDir::toNativeSeparators(file.absolutePath()));
-  }
-  if (file.isDir()) {
-    return QStringLiteral("%1: there is a folder of that name; nothing was written.").arg(path);
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -83,23 +66,21 @@ int RunTape(const CommandLine& line) {
         snapshotOutPath = QString::fromStdString(snapshotFile.path);
         break;
     }
-    if (const std::optional<QString> problem = UnwritableDestination(*snapshotOutPath)) {
-      return Refuse(line.err, *problem);
-    }
   }
 
   WriteTapeName(image, PadTapeName(tapeName));
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
-  if (const FileResult written = WriteFileSafely(tapePath, tape); !written.ok) {
+  // Both files are written whole before either replaces what was there: a failure while
+  // writing leaves every old file as it was.
+  std::vector<PendingWrite> files = {{tapePath, tape}};
+  if (snapshotOutPath) files.push_back({*snapshotOutPath, image.bytes()});
+  if (const GroupResult written = WriteFilesSafely(files); !written.ok) {
+    const QString done =
+        written.replaced > 0
+            ? QStringLiteral("the tape %1 has been written, the snapshot has not.").arg(tapePath)
+            : QStringLiteral("nothing was written.");
     return Refuse(line.err,
-                  QStringLiteral("%1: %2; nothing was written.").arg(tapePath, written.error));
-  }
-  if (snapshotOutPath) {
-    if (const FileResult written = WriteFileSafely(*snapshotOutPath, image.bytes()); !written.ok) {
-      return Refuse(line.err, QStringLiteral("%1: %2. The tape %3 has been written; the snapshot "
-                                             "has not.")
-                                  .arg(*snapshotOutPath, written.error, tapePath));
-    }
+                  QStringLiteral("%1: %2; %3").arg(written.failedPath, written.error, done));
   }
   line.out << tapePath << '\n';
   if (snapshotOutPath) line.out << *snapshotOutPath << '\n';

@@ -23,4 +23,22 @@ struct FileResult {
 /// it was.
 [[nodiscard]] FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes);
 
+/// One file of a group written together.
+struct PendingWrite {
+  QString path;
+  std::span<const std::uint8_t> bytes;
+};
+
+/// Writes several files as one step: every file is first written whole to its temporary file
+/// and flushed, and only when all of them are complete are they moved into place, in order. A
+/// failure while writing (a missing folder, a full disk) replaces none of them. `failedPath`
+/// names the file that failed.
+struct GroupResult {
+  bool ok = false;
+  QString failedPath;
+  QString error;
+  int replaced = 0;  // how many files were moved into place before a failure
+};
+[[nodiscard]] GroupResult WriteFilesSafely(std::span<const PendingWrite> files);
+
 }  // namespace quintrell

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <csignal>
 
 namespace quintrell {
@@ -97,6 +98,28 @@ TEST_F(FileIo, WriteThatFailsPartWayLeavesTheOldFileByteForByte) {
   EXPECT_FALSE(result.error.isEmpty());
   EXPECT_EQ(contents(path("game.sna")), old);
   EXPECT_EQ(entries(), QStringList{"game.sna"});
+}
+
+TEST_F(FileIo, GroupReplacesNothingWhenOneFileCannotBeWritten) {
+  const auto oldTape = Pattern(14422, 11);
+  ASSERT_TRUE(WriteFileSafely(path("league.tap"), oldTape).ok);
+  const auto tape = Pattern(14422, 12);
+  const auto snapshot = Pattern(49179, 13);
+  const std::array<PendingWrite, 2> files = {
+      PendingWrite{path("league.tap"), tape},
+      PendingWrite{path("no such folder/league.sna"), snapshot}};
+  const GroupResult result = WriteFilesSafely(files);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failedPath, path("no such folder/league.sna"));
+  EXPECT_EQ(result.replaced, 0);
+  EXPECT_EQ(contents(path("league.tap")), oldTape);
+  EXPECT_EQ(entries(), QStringList{"league.tap"});
+
+  const std::array<PendingWrite, 2> good = {PendingWrite{path("league.tap"), tape},
+                                            PendingWrite{path("league.sna"), snapshot}};
+  ASSERT_TRUE(WriteFilesSafely(good).ok);
+  EXPECT_EQ(contents(path("league.tap")), tape);
+  EXPECT_EQ(contents(path("league.sna")), snapshot);
 }
 
 TEST_F(FileIo, ReadingWhatIsNotAFileFailsWithAReasonAndLeavesTheBuffer) {
