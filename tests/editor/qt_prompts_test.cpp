@@ -1,0 +1,121 @@
+// The Quintrell Editor — the real dialogs and boxes: their titles, filters, folders and buttons.
+#include "prompts/qt_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+namespace quintrell::editor {
+namespace {
+
+// Runs `inspect` on the modal dialog that `open` shows, then closes it with `answer`.
+template <typename Dialog>
+void WhileShown(const std::function<void()>& open, const std::function<void(Dialog&)>& inspect,
+                const std::function<void(Dialog&)>& answer) {
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog || seen) return;
+    seen = true;
+    inspect(*dialog);
+    answer(*dialog);
+  });
+  poll.start();
+  open();
+  EXPECT_TRUE(seen);
+}
+
+struct FileDialogCase {
+  const char* title;
+  const char* filter;
+  QFileDialog::AcceptMode mode;
+  const char* suffix;
+  std::function<std::optional<QString>(QtPrompts&)> open;
+};
+
+TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
+  const std::array<FileDialogCase, 3> cases = {{
+      {"Load 'The Quintrell' Snapshot", "Spectrum Snapshots (*.sna)", QFileDialog::AcceptOpen, "",
+       [](QtPrompts& p) { return p.openSnapshotPath(); }},
+      {"Save 'The Quintrell' Snapshot", "Spectrum Snapshots (*.sna)", QFileDialog::AcceptSave,
+       "sna", [](QtPrompts& p) { return p.saveSnapshotPath(); }},
+      {"Save 'The Quintrell' data TAP File", "ZX Spectrum Tapes (*.tap)", QFileDialog::AcceptSave,
+       "tap", [](QtPrompts& p) { return p.saveTapePath(); }},
+  }};
+  QtPrompts prompts;
+  for (const FileDialogCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::optional<QString> chosen = QStringLiteral("not asked");
+    WhileShown<QFileDialog>(
+        [&] { chosen = c.open(prompts); },
+        [&](QFileDialog& dialog) {
+          EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
+          EXPECT_EQ(dialog.nameFilters(), QStringList{QString::fromLatin1(c.filter)});
+          EXPECT_EQ(dialog.acceptMode(), c.mode);
+          EXPECT_EQ(dialog.defaultSuffix().toStdString(), c.suffix);
+          EXPECT_EQ(dialog.directory().absolutePath(), QDir::current().absolutePath());
+          if (c.mode == QFileDialog::AcceptSave) {
+            EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+          } else {
+            EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+          }
+        },
+        [](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(chosen.has_value());
+  }
+}
+
+TEST(QtPrompts, TextBoxProposesItsTextAndCancelGivesNothing) {
+  QtPrompts prompts;
+  for (bool accept : {true, false}) {
+    std::optional<QString> text;
+    WhileShown<QInputDialog>(
+        [&] { text = prompts.askText("Save Data Tape", "Enter a name", "22/12/2026"); },
+        [](QInputDialog& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), "Save Data Tape");
+          EXPECT_EQ(dialog.labelText(), "Enter a name");
+          EXPECT_EQ(dialog.textValue(), "22/12/2026");
+        },
+        [accept](QInputDialog& dialog) { accept ? dialog.accept() : dialog.reject(); });
+    EXPECT_EQ(text, accept ? std::optional<QString>("22/12/2026") : std::nullopt);
+  }
+}
+
+TEST(QtPrompts, BoxesCarryTheirIconsAndButtons) {
+  QtPrompts prompts;
+  for (bool ok : {true, false}) {
+    bool answer = !ok;
+    WhileShown<QMessageBox>(
+        [&] { answer = prompts.confirm("Overwrite?", "Snapshot already exists. Overwrite?"); },
+        [](QMessageBox& box) {
+          EXPECT_EQ(box.windowTitle(), "Overwrite?");
+          EXPECT_EQ(box.text(), "Snapshot already exists. Overwrite?");
+          EXPECT_EQ(box.icon(), QMessageBox::Information);
+          EXPECT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        },
+        [ok](QMessageBox& box) {
+          box.button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+    EXPECT_EQ(answer, ok);
+  }
+  WhileShown<QMessageBox>(
+      [&] { prompts.error("Invalid Quintrell Snapshot", "Not a Quintrell Snapshot!"); },
+      [](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Invalid Quintrell Snapshot");
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+      },
+      [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+}
+
+}  // namespace
+}  // namespace quintrell::editor
