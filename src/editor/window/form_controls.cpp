@@ -168,25 +168,25 @@ void BuildUpDowns(FormControls& c) {
 }
 
 void BuildLabels(FormControls& c) {
-  for (const LabelSpec& spec : kLabels) {
-    auto* label = new QLabel(QString::fromLatin1(spec.caption), ParentOf(c, spec.parent));
-    label->setObjectName(QStringLiteral("Label%1").arg(spec.number));
-    label->setFont(ArialBold(spec.fontPixels));
+  for (const LabelSpec& entry : kLabels) {
+    auto* label = new QLabel(QString::fromLatin1(entry.caption), ParentOf(c, entry.parent));
+    label->setObjectName(QStringLiteral("Label%1").arg(entry.number));
+    label->setFont(ArialBold(entry.fontPixels));
     // Right-to-left reading order; the label grows from its left edge like the others.
-    if (spec.rightToLeft) label->setLayoutDirection(Qt::RightToLeft);
-    label->move(spec.x, spec.y);
+    if (entry.rightToLeft) label->setLayoutDirection(Qt::RightToLeft);
+    label->move(entry.x, entry.y);
     label->adjustSize();
-    c.label[spec.number] = label;
+    c.label[entry.number] = label;
   }
 }
 
 void BuildButtons(FormControls& c) {
-  for (const ButtonSpec& spec : kButtons) {
-    auto* button = new WrappingButton(QString::fromLatin1(spec.caption), ParentOf(c, spec.parent));
-    button->setObjectName(QStringLiteral("Button%1").arg(spec.number));
-    button->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    button->setFont(ArialBold(spec.fontPixels));
-    c.button[spec.number] = button;
+  for (const ButtonSpec& entry : kButtons) {
+    auto* button = new WrappingButton(QString::fromLatin1(entry.caption), ParentOf(c, entry.parent));
+    button->setObjectName(QStringLiteral("Button%1").arg(entry.number));
+    button->setGeometry(entry.x, entry.y, entry.width, entry.height);
+    button->setFont(ArialBold(entry.fontPixels));
+    c.button[entry.number] = button;
   }
 }
 
