@@ -12,7 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(quintrell::editor::kWindowTitle);
   QApplication::setApplicationName(title);
-  QApplication::setApplicationDisplayName(title);
+  // No application display name: on Linux desktops Qt would append it to the caption of every
+  // dialog and message box, whose captions are the editor's own fixed texts.
 
   QCommandLineParser parser;
   parser.setApplicationDescription(title);

@@ -1,4 +1,5 @@
 // The Quintrell Editor — the window's two layouts, its menu tree and its controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -186,6 +187,52 @@ TEST_F(WindowTest, ShortcutsReachOnlyWhatTheLayoutShows) {
   load(QStringLiteral(QUINTRELL_DEMO_LEAGUE));
   EXPECT_EQ(press(Qt::Key_S), std::vector<Kind>{Kind::kSaveSnapshot});
   EXPECT_EQ(press(Qt::Key_D), std::vector<Kind>{Kind::kText});
+}
+
+// Ctrl+X ends the program from wherever the keyboard is, an edit box with the focus included:
+// right after a load the focus is in the club-name box.
+TEST_F(WindowTest, CtrlXExitsEvenFromAFocusedEditBox) {
+  for (bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    form = std::make_unique<TForm1>(prompts);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    if (loaded) {
+      load(QStringLiteral(QUINTRELL_DEMO_LEAGUE));
+      ASSERT_EQ(QApplication::focusWidget(), edit(1));
+    }
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    if (loaded) {
+      EXPECT_EQ(text(1), "RAVBRIDGE") << "nothing is cut";
+    }
+  }
+}
+
+// In the splash layout the controls beyond the picture lie outside the small window: the
+// keyboard reaches none of them, and after a load it reaches them all again.
+TEST_F(WindowTest, KeyboardReachesNoControlInTheSplashLayout) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QWidget* client = form->controls().client;
+  auto focusedControl = [client] {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && client->isAncestorOf(focus) ? focus : nullptr;
+  };
+  EXPECT_EQ(focusedControl(), nullptr);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(form.get(), Qt::Key_Tab);
+  QTest::keyClicks(form.get(), "HELLO ");
+  EXPECT_EQ(focusedControl(), nullptr);
+  for (int number = 1; number <= 87; ++number) EXPECT_EQ(text(number), "") << number;
+  EXPECT_FALSE(control<QCheckBox>("CheckBox1")->isChecked());
+
+  load(QStringLiteral(QUINTRELL_DEMO_LEAGUE));
+  EXPECT_EQ(focusedControl(), edit(1));
+  QTest::keyClick(edit(1), Qt::Key_Tab);
+  EXPECT_NE(focusedControl(), nullptr);
+  EXPECT_NE(focusedControl(), edit(1));
 }
 
 TEST_F(WindowTest, ExitClosesTheWindowBeforeAndAfterALoad) {

@@ -182,7 +182,8 @@ void BuildLabels(FormControls& c) {
 
 void BuildButtons(FormControls& c) {
   for (const ButtonSpec& entry : kButtons) {
-    auto* button = new WrappingButton(QString::fromLatin1(entry.caption), ParentOf(c, entry.parent));
+    auto* button =
+        new WrappingButton(QString::fromLatin1(entry.caption), ParentOf(c, entry.parent));
     button->setObjectName(QStringLiteral("Button%1").arg(entry.number));
     button->setGeometry(entry.x, entry.y, entry.width, entry.height);
     button->setFont(ArialBold(entry.fontPixels));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,8 @@
 #include "commands/snapshot_load_command.h"
 #include "commands/snapshot_save_command.h"
 #include "game.h"
+#include "image/editor_tables.h"
+#include "image/pricing.h"
 #include "prompts/prompts.h"
 #include "teamview/team_display.h"
 #include "text_codec.h"
@@ -40,6 +43,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   controls_ = BuildFormControls(client);
   menu_ = BuildMainMenu(menuBar());
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
   connectHandlers();
   FormCreate();
 }
@@ -74,12 +78,16 @@ void TForm1::loadSnapshotFile(const QString& path) {
 }
 
 void TForm1::acceptSnapshot(GameImage image) {
+  // The bytes read become the image; then the load-time steps run in their order.
+  Game& game = state_.game.emplace();
+  game.image = std::move(image);
   ResetHintsBox();
   ShowFixesMarks();
-  // The element copies, the editor tables, the team captions and the load totals.
-  state_.game = LoadGame(std::move(image));
+  game.copies = RefreshElementCopies(game.image);
+  game.tables = BuildEditorTables(game.image);
   CaptionTeamItems();
   TagLeaguesItems();
+  KeepLoadTotals(game);
   ShowFirstTeam();
   GoldenBootRule();
   ShowEditingLayout();
@@ -96,8 +104,10 @@ void TForm1::ShowFixesMarks() {
 }
 
 void TForm1::CaptionTeamItems() {
+  Game& game = *state_.game;
+  game.teamCaption = quintrell::CaptionTeamItems(game.image, game.tables);
   for (int team = 1; team <= map::kTeams; ++team) {
-    QString caption = FromCp1252(state_.game->teamCaption[team]);
+    QString caption = FromCp1252(game.teamCaption[team]);
     // An "&" is shown as itself: the Teams menu adds no access keys.
     menu_.team[team]->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
@@ -157,6 +167,19 @@ void TForm1::TeamItemClick(QAction* item) {
 
 void TForm1::ShowElementCounts() {
   display_->ShowElementCounts();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+X is the shortcut of "Exit" everywhere in the window: an edit box with the focus
+  // would otherwise take it as Cut, and the shortcut would never reach the menu.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ class TForm1 final : public QMainWindow {
   void ShowElementCounts();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

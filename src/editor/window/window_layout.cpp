@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVariant>
 
 #include "window/form_controls.h"
 #include "window/main_menu.h"
@@ -27,6 +28,29 @@ void ShowImageItems(const MainMenu& menu, bool visible) {
   menu.options1->menuAction()->setVisible(visible);
 }
 
+// In the splash layout the controls beyond the picture lie outside the small window but would
+// still take the keyboard (Tab, typing, the space bar); they are kept out of the focus chain
+// until an image is loaded, so that only "Load Snapshot" and "Exit" can be reached.
+constexpr const char* kEditingFocusPolicy = "editingFocusPolicy";
+
+void KeepKeyboardOut(const FormControls& controls) {
+  for (QWidget* widget : controls.client->findChildren<QWidget*>()) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    widget->setProperty(kEditingFocusPolicy, static_cast<int>(widget->focusPolicy()));
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->clearFocus();
+  }
+}
+
+void LetKeyboardIn(const FormControls& controls) {
+  for (QWidget* widget : controls.client->findChildren<QWidget*>()) {
+    const QVariant policy = widget->property(kEditingFocusPolicy);
+    if (!policy.isValid()) continue;
+    widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy.toInt()));
+    widget->setProperty(kEditingFocusPolicy, QVariant());
+  }
+}
+
 }  // namespace
 
 QSize ClientSize(QSize outerSize) {
@@ -37,6 +61,7 @@ void ShowSplashLayout(QMainWindow& window, const FormControls& controls, const M
   ShowImageItems(menu, false);
   for (QLineEdit* box : BoxesOverThePicture(controls)) box->hide();
   controls.image1->show();
+  KeepKeyboardOut(controls);
   SetOuterSize(window, controls.client, kSplashOuterSize);
 }
 
@@ -45,6 +70,7 @@ void ShowEditingLayout(QMainWindow& window, const FormControls& controls, const 
   ShowImageItems(menu, true);
   controls.image1->hide();
   for (QLineEdit* box : BoxesOverThePicture(controls)) box->show();
+  LetKeyboardIn(controls);
 }
 
 }  // namespace quintrell::editor
