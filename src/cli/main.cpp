@@ -17,5 +17,11 @@ int main(int argc, char* argv[]) {
   const int status = quintrell::cli::RunCli(args, out, err);
   out.flush();
   err.flush();
+  // Output that could not be written (a full disk, a closed pipe) is a failure, never success.
+  if (status == quintrell::cli::kSuccess &&
+      (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout))) {
+    std::fputs("quintrell: the output could not be written\n", stderr);
+    return quintrell::cli::kRefused;
+  }
   return status;
 }

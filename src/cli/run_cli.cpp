@@ -44,6 +44,36 @@ std::optional<QLocale> LocaleNamed(const QString& name) {
   return locale;
 }
 
+// Only the tool's own long options are options. Every other argument is positional, one that
+// begins with "-" included, so that a tape name such as "-CUP-" or "-h" is taken as it is; a
+// "--" ends the options, and what follows it is positional as given. The options are moved in
+// front of the positional arguments for the parser, which keeps the order of both.
+std::optional<QStringList> ArrangedForParser(const QStringList& args, QString& problem) {
+  static const QStringList kValued = {QStringLiteral("--locale"), QStringLiteral("--snapshot")};
+  QStringList options;
+  QStringList positional;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& argument = args[i];
+    if (argument == QLatin1String("--")) {
+      positional += args.mid(i + 1);
+      break;
+    }
+    if (kValued.contains(argument)) {
+      if (i + 1 == args.size()) {
+        problem = QStringLiteral("%1 needs a value").arg(argument);
+        return std::nullopt;
+      }
+      options << argument << args[++i];
+    } else if (argument.startsWith(QLatin1String("--"))) {
+      options << argument;  // --locale=NAME, --help, or an unknown option the parser reports
+    } else {
+      positional << argument;
+    }
+  }
+  return QStringList{QStringLiteral("quintrell")} + options + QStringList{QStringLiteral("--")} +
+         positional;
+}
+
 }  // namespace
 
 QString UsageText() {
@@ -64,9 +94,10 @@ QString UsageText() {
       "Options:\n"
       "  --locale NAME        the locale of money and decimal separators, e.g. en_GB;\n"
       "                       without it, the user's locale\n"
-      "  -h, --help           print this text\n"
-      "  --                   ends the options: an argument after it that begins with \"-\"\n"
-      "                       (a tape name such as -CUP-) is taken as it is\n"
+      "  --help               print this text\n"
+      "  --                   ends the options: what follows is taken as it is\n"
+      "An argument that begins with a single \"-\" is not an option: a tape name such as\n"
+      "-CUP- is taken as it is.\n"
       "\n"
       "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
 }
@@ -77,11 +108,12 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
                                         QStringLiteral("NAME"));
   const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QString(),
                                           QStringLiteral("OUT"));
-  const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption helpOption(QStringLiteral("help"));
   parser.addOptions({localeOption, snapshotOption, helpOption});
-  if (!parser.parse(QStringList{QStringLiteral("quintrell")} + args)) {
-    return UsageError(err, parser.errorText());
-  }
+  QString problem;
+  const std::optional<QStringList> arranged = ArrangedForParser(args, problem);
+  if (!arranged) return UsageError(err, problem);
+  if (!parser.parse(*arranged)) return UsageError(err, parser.errorText());
   if (parser.isSet(helpOption)) {
     out << UsageText();
     out.flush();

@@ -6,13 +6,16 @@
 
 #include "file_io.h"
 #include "files/snapshot.h"
+#include "image/memory_map.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {
 
 std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
+  if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
   std::vector<std::uint8_t> bytes;
-  if (const FileResult read = ReadWholeFile(path, bytes); !read.ok) {
+  // Only the first 49,179 bytes of a file are ever used; reading one more tells a longer file.
+  if (const FileResult read = ReadWholeFile(path, bytes, map::kSnapshotSize + 1); !read.ok) {
     return LoadRefusal{path + ": " + read.error};
   }
   std::variant<GameImage, SnapshotRefusal> accepted = AcceptSnapshot(bytes);

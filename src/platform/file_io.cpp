@@ -7,10 +7,11 @@
 
 namespace quintrell {
 
-FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes) {
+FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, std::size_t limit) {
+  if (path.isEmpty()) return {false, QStringLiteral("No file name specified")};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {false, file.errorString()};
-  const QByteArray data = file.readAll();
+  const QByteArray data = file.read(static_cast<qint64>(limit));
   if (file.error() != QFileDevice::NoError) return {false, file.errorString()};
   bytes.assign(data.begin(), data.end());
   return {true, {}};

@@ -10,13 +10,18 @@
 
 namespace quintrell {
 
+/// More than any file the editor opens needs to be read of it.
+inline constexpr std::size_t kReadLimit = 1 << 20;
+
 struct FileResult {
   bool ok = false;
   QString error;  // the system's reason, when !ok
 };
 
-/// Reads a whole file (without locking it against other programs).
-[[nodiscard]] FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes);
+/// Reads a file (without locking it against other programs), at most `limit` bytes of it, so
+/// that a device or a huge file never fills the memory. An empty path is refused.
+[[nodiscard]] FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes,
+                                       std::size_t limit = kReadLimit);
 
 /// Writes through a temporary file in the same folder that replaces `path` only once it is
 /// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as

@@ -1,6 +1,9 @@
 // The Quintrell Editor — the command line itself: usage errors, options and the executable.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <utility>
+
 #include "cli.h"
 #include "cli_run.h"
 #include "small_league.h"
@@ -23,6 +26,7 @@ TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
       {"dump", "league.sna", "--snapshot", "out.sna"},
       {"check", "league.sna", "--bogus"},
       {"check", "league.sna", "--locale"},
+      {"check", "--snapshot"},
   };
   for (const QStringList& args : cases) {
     SCOPED_TRACE(args.join(' ').toStdString());
@@ -63,6 +67,35 @@ TEST(Usage, OptionsMayStandBeforeTheCommand) {
   const CliRun run = RunTool({"--locale", "en_GB", "view", file, "1"});
   EXPECT_EQ(run.status, kSuccess) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains(QString::fromUtf8("Label18=Team Value: \u00A39,500\n")));
+}
+
+// Only the tool's own long options are options: a tape name that begins with "-" is a name.
+TEST(Usage, ArgumentsThatBeginWithOneDashArePositional) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  const std::pair<const char*, const char*> cases[] = {
+      {"-h", "-H        "}, {"-CUP-", "-CUP-     "}, {"-", "-         "}};
+  for (const auto& [name, stored] : cases) {
+    SCOPED_TRACE(name);
+    const QString tap = scratch.path("dash.tap");
+    const CliRun run = RunTool({"tape", file, name, tap, "--locale", "en_GB"});
+    ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+    const std::vector<std::uint8_t> tape = ReadBytes(tap);
+    ASSERT_EQ(tape.size(), 14422u);
+    EXPECT_EQ(std::string(tape.begin() + 3, tape.begin() + 13), stored);
+  }
+}
+
+// Output that cannot be written is a failure: a script must not take a cut-off dump for one.
+TEST(Program, OutputThatCannotBeWrittenIsNotSuccess) {
+  const Scratch scratch;
+  const QString file = scratch.write("league.sna", SmallLeague().build());
+  QProcess process;
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(QUINTRELL_PROGRAM), {"dump", file});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), kRefused);
+  EXPECT_FALSE(process.readAllStandardError().isEmpty());
 }
 
 TEST(Program, ExitsWithTheCommandsStatus) {

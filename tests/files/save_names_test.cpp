@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"my.saves/game", Kind::kIgnore, ""},  // a folder's dot is no extension
         NameCase{"saves/.sna", Kind::kUnusable, ""}, NameCase{".sna", Kind::kUnusable, ""},
         NameCase{"saves/.hidden.sna", Kind::kUnusable, ""},  // would be named ".sna"
-        NameCase{"", Kind::kUnusable, ""}));
+        NameCase{"", Kind::kIgnore, ""}));                   // no extension at all
 
 class TapeSaveNameTable : public testing::TestWithParam<NameCase> {};
 

@@ -29,7 +29,6 @@ SaveName Rename(SplitPath parts, std::string_view extension) {
 }  // namespace
 
 SaveName SnapshotSaveName(std::string_view chosenPath) {
-  if (chosenPath.empty()) return {SaveName::Kind::kUnusable, {}};
   const SplitPath parts = Split(chosenPath);
   const std::size_t lastDot = parts.file.rfind('.');
   if (lastDot == std::string_view::npos) return {SaveName::Kind::kIgnore, {}};

@@ -26,8 +26,9 @@ class GameImage {
   /// True when the `width` bytes from `address` all lie in 0x4000..0xFFFF.
   [[nodiscard]] static bool contains(Address address, std::size_t width = 1);
   [[nodiscard]] std::optional<std::uint8_t> byteAt(Address address) const;
-  [[nodiscard]] std::optional<std::uint16_t> wordAt(Address address) const;    // little-endian
-  [[nodiscard]] std::optional<std::uint32_t> tripleAt(Address address) const;  // 24-bit, little-endian
+  [[nodiscard]] std::optional<std::uint16_t> wordAt(Address address) const;  // little-endian
+  [[nodiscard]] std::optional<std::uint32_t> tripleAt(
+      Address address) const;  // 24-bit, little-endian
   /// The same reads with the program's default rule for a pointer that leads outside memory:
   /// the bytes there read as 0.
   [[nodiscard]] std::uint8_t byteOr0(Address address) const { return byteAt(address).value_or(0); }

@@ -91,7 +91,7 @@ inline constexpr Address kLost = 22;
 inline constexpr Address kGoalsFor = 23;
 inline constexpr Address kGoalsAgainst = 24;
 inline constexpr Address kColour = 26;
-inline constexpr Address kSquad = 27;  // 18 × 16-bit pointers
+inline constexpr Address kSquad = 27;                            // 18 × 16-bit pointers
 inline constexpr Address kSize = kSquad + 2 * map::kSquadSlots;  // 63
 }  // namespace team_record
 

@@ -43,7 +43,9 @@ void AppendPackedCode(std::string& nameBuffer, int code);
 [[nodiscard]] std::array<std::uint8_t, 8> EncodePlayerName(std::string_view playerNameText);
 
 /// ceil(5 × characters ÷ 8): the bytes a name of that many characters takes.
-[[nodiscard]] constexpr int PackedLength(int characters) { return (5 * characters + 7) / 8; }
+[[nodiscard]] constexpr int PackedLength(int characters) {
+  return (5 * characters + 7) / 8;
+}
 
 /// `text` without leading and trailing blanks (spaces).
 [[nodiscard]] std::string Trim(std::string_view text);

@@ -31,9 +31,9 @@ struct ArrowState {
 /// The four element arrows of one kind after ShowElementGroup: each is bounded by its stored
 /// neighbours, the outer ends by the arrows' own limits.
 struct ElementGroupView {
-  std::string caption;                   // GroupBox1
-  std::array<std::string, 4> wageText;   // Edit58..Edit61
-  std::array<std::string, 4> valuationText;  // Edit84..Edit87
+  std::string caption;                        // GroupBox1
+  std::array<std::string, 4> wageText;        // Edit58..Edit61
+  std::array<std::string, 4> valuationText;   // Edit84..Edit87
   std::array<ArrowState, 4> wageArrows;       // UpDown40..UpDown43
   std::array<ArrowState, 4> valuationArrows;  // UpDown2..UpDown5
 };

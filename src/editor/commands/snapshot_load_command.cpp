@@ -7,6 +7,7 @@
 #include "commands/failure_text.h"
 #include "file_io.h"
 #include "files/snapshot.h"
+#include "image/memory_map.h"
 #include "prompts/prompts.h"
 #include "text_codec.h"
 
@@ -14,7 +15,8 @@ namespace quintrell::editor {
 
 std::optional<GameImage> ReadSnapshotFile(const QString& path, Prompts& prompts) {
   std::vector<std::uint8_t> bytes;
-  const FileResult read = ReadWholeFile(path, bytes);
+  // Only the first 49,179 bytes of a file are ever used; reading one more tells a longer file.
+  const FileResult read = ReadWholeFile(path, bytes, map::kSnapshotSize + 1);
   if (!read.ok) {
     prompts.error(PlatformFailureCaption(), CannotOpenText(path, read.error));
     return std::nullopt;
