@@ -19,18 +19,25 @@ constexpr std::array<char16_t, 32> kHighControls = {
 };
 
 constexpr char kUnmappable = '?';
+constexpr char32_t kNoCode = 0xFFFFFFFF;
 
 char16_t ToUnicode(std::uint8_t byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
   return byte;
 }
 
-char ToByte(char32_t code) {
-  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+// The byte of a character, or kNoCode.
+char32_t ByteOf(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return code;
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == code) return static_cast<char>(0x80 + i);
+    if (kHighControls[i] == code) return static_cast<char32_t>(0x80 + i);
   }
-  return kUnmappable;
+  return kNoCode;
+}
+
+char ToByte(char32_t code) {
+  const char32_t byte = ByteOf(code);
+  return byte == kNoCode ? kUnmappable : static_cast<char>(byte);
 }
 
 }  // namespace
@@ -46,6 +53,17 @@ std::string ToCp1252(const QString& text) {
   std::string out;
   out.reserve(static_cast<std::size_t>(text.size()));
   for (char32_t code : text.toUcs4()) out.push_back(ToByte(code));
+  return out;
+}
+
+std::optional<std::string> ToCp1252Exactly(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (char32_t code : text.toUcs4()) {
+    const char32_t byte = ByteOf(code);
+    if (byte == kNoCode) return std::nullopt;
+    out.push_back(static_cast<char>(byte));
+  }
   return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,7 @@ namespace quintrell {
 [[nodiscard]] QString FromCp1252(std::string_view text);
 /// A QString to Windows-1252 bytes; characters the code page cannot hold become "?".
 [[nodiscard]] std::string ToCp1252(const QString& text);
+/// The same, or nullopt when any character has no byte in the code page.
+[[nodiscard]] std::optional<std::string> ToCp1252Exactly(const QString& text);
 
 }  // namespace quintrell

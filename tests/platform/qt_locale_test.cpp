@@ -41,6 +41,34 @@ TEST(QtLocale, NegativeHalvesRoundAwayFromZero) {
 TEST(QtLocale, DecimalSeparatorIsTheLocales) {
   EXPECT_EQ(QtLocale(QLocale("de_DE")).decimalSeparator(), ",");
   EXPECT_EQ(QtLocale(QLocale("en_GB")).decimalSeparator(), ".");
+  // A separator the code page cannot hold (the Arabic decimal separator) is written as ".".
+  EXPECT_EQ(QtLocale(QLocale("ar_EG")).decimalSeparator(), ".");
+}
+
+// Money in locales whose symbols or spaces lie outside the code page is written in a form it
+// can hold, never with "?" in place of a character.
+TEST(QtLocale, MoneyStaysReadableInEveryLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fr_FR",
+       "1\xA0"
+       "525\xA0"
+       "000\xA0\x80"},  // narrow no-break spaces, the euro sign
+      {"de_DE", "1.525.000\xA0\x80"},
+      {"ja_JP",
+       "\xA5"
+       "1,525,000"},  // the full-width yen sign
+      {"ru_RU",
+       "1\xA0"
+       "525\xA0"
+       "000\xA0RUB"},
+  };
+  for (const auto& [name, text] : cases)
+    EXPECT_EQ(QtLocale(QLocale(name)).money(1525000), text) << name;
+  for (const char* name : {"hi_IN", "ar_EG", "fa_IR", "zh_CN", "ko_KR", "th_TH"}) {
+    const std::string text = QtLocale(QLocale(name)).money(1525000);
+    EXPECT_EQ(text.find('?'), std::string::npos) << name << ": " << text;
+    EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << name << ": " << text;
+  }
 }
 
 TEST(QtLocale, ShortDateIsInTheLocalesShortForm) {
