@@ -19,10 +19,6 @@
 namespace quintrell::cli {
 namespace {
 
-// Byte +0 of a TeamRecord: bits 7-6 the division, bits 5-0 the league position.
-constexpr int kDivisionShift = 6;
-constexpr std::uint8_t kLeaguePositionMask = 0x3F;
-
 QJsonArray LevelsArray(const StrengthLevels& levels) {
   QJsonArray array;
   for (int level : levels) array.append(level);
@@ -68,8 +64,8 @@ QJsonObject TeamObject(const Game& game, int team) {
       {"record", static_cast<qint64>(record)},
       {"name", FromCp1252(game.teamCaption[team])},
       {"division", DivisionOfTeam(team)},
-      {"division_bits", divisionAndPosition >> kDivisionShift},
-      {"position", divisionAndPosition & kLeaguePositionMask},
+      {"division_bits", team_record::DivisionBits(divisionAndPosition)},
+      {"position", team_record::LeaguePosition(divisionAndPosition)},
       {"balance", static_cast<qint64>(image.tripleOr0(record + team_record::kBalance))},
       {"capacity", byte(team_record::kCapacity)},
       {"average_gate", image.wordOr0(record + team_record::kAverageGate)},

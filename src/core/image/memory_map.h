@@ -77,7 +77,16 @@ inline constexpr int kElementsPerDivision = 4;
 /// Offsets within a TeamRecord.
 namespace team_record {
 inline constexpr Address kDivisionAndPosition = 0;  // bits 7-6 division, bits 5-0 position
-inline constexpr Address kName = 1;                 // 10 bytes, 16 packed characters
+inline constexpr int kDivisionShift = 6;
+inline constexpr std::uint8_t kLeaguePositionMask = 0x3F;
+/// The division bits (0..3) and the league position (0..63) of byte +0.
+[[nodiscard]] constexpr int DivisionBits(std::uint8_t byte0) {
+  return byte0 >> kDivisionShift;
+}
+[[nodiscard]] constexpr int LeaguePosition(std::uint8_t byte0) {
+  return byte0 & kLeaguePositionMask;
+}
+inline constexpr Address kName = 1;  // 10 bytes, 16 packed characters
 inline constexpr int kNameBytes = 10;
 inline constexpr int kNameCharacters = 16;
 inline constexpr Address kBalance = 11;  // 24 bits
