@@ -1,0 +1,4 @@
+// The Quintrell Editor — a player's position and strength.
+#include "editing/attributes.h"
+
+namespace quintrell {}  // namespace quintrell

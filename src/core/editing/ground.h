@@ -1,0 +1,25 @@
+// The Quintrell Editor — a club's ground capacity, average gate and balance.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "editing/figure_edit.h"
+#include "game.h"
+
+namespace quintrell {
+
+/// The ground arrows reached `position`: the capacity byte at TeamRecord + 14 := position.
+/// Returns the stored byte; nullopt (nothing written) for a position outside 1..250 or a
+/// TeamRecord outside memory.
+std::optional<int> SetGroundCapacity(Game& game, int team, int position);
+
+/// The average-gate box's change: a whole number 1..65,535 is stored at TeamRecord + 15..+16.
+/// `shown` is the stored gate.
+FigureEdit SetAverageGate(Game& game, int team, std::string_view text);
+
+/// The balance box's change: a whole number 1..16,777,215 is stored at TeamRecord + 11..+13.
+/// `shown` is the stored balance.
+FigureEdit SetBalance(Game& game, int team, std::string_view text);
+
+}  // namespace quintrell
