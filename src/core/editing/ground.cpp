@@ -1,4 +1,61 @@
 // The Quintrell Editor — a club's ground capacity, average gate and balance.
+//
+// Each edit writes only its own field of the TeamRecord, and only when the field's bytes lie in
+// memory: a club whose record pointer is damaged keeps its bytes as they are.
 #include "editing/ground.h"
 
-namespace quintrell {}  // namespace quintrell
+namespace quintrell {
+
+namespace {
+
+constexpr int kHighestCapacity = 250;
+constexpr std::int64_t kHighestGate = 0xFFFF;
+constexpr std::int64_t kHighestBalance = 0xFFFFFF;
+
+// The address of a field of the club's TeamRecord; 0 (outside memory) for a team outside 1..66.
+Address FieldOf(const Game& game, int team, Address offset) {
+  if (team < 1 || team > map::kTeams) return 0;
+  return game.tables.teamRecordAddress[static_cast<std::size_t>(team)] + offset;
+}
+
+// A typed figure of `width` bytes at `address`: a whole number 1..highest is written; the box
+// then shows the stored value.
+FigureEdit StoreFigure(Address address, std::size_t width, std::int64_t highest,
+                       std::string_view text, auto read, auto write) {
+  if (text.empty()) return {FigureOutcome::kEmpty, std::nullopt};
+  const auto value = ParseWholeNumber(text);
+  if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
+  if (!GameImage::contains(address, width)) return {FigureOutcome::kOutsideMemory, std::nullopt};
+  FigureOutcome outcome = FigureOutcome::kOutOfRange;
+  if (*value >= 1 && *value <= highest) {
+    write(*value);
+    outcome = FigureOutcome::kWritten;
+  }
+  return {outcome, read()};
+}
+
+}  // namespace
+
+std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
+  if (position < 1 || position > kHighestCapacity) return std::nullopt;
+  const Address address = FieldOf(game, team, team_record::kCapacity);
+  if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
+  return game.image.byteOr0(address);
+}
+
+FigureEdit SetAverageGate(Game& game, int team, std::string_view text) {
+  const Address address = FieldOf(game, team, team_record::kAverageGate);
+  return StoreFigure(
+      address, 2, kHighestGate, text, [&] { return std::int64_t{game.image.wordOr0(address)}; },
+      [&](std::int64_t v) { game.image.setWord(address, static_cast<std::uint16_t>(v)); });
+}
+
+FigureEdit SetBalance(Game& game, int team, std::string_view text) {
+  const Address address = FieldOf(game, team, team_record::kBalance);
+  return StoreFigure(
+      address, 3, kHighestBalance, text,
+      [&] { return std::int64_t{game.image.tripleOr0(address)}; },
+      [&](std::int64_t v) { game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
+}
+
+}  // namespace quintrell

@@ -21,6 +21,9 @@ struct RepairByte {
 /// The bytes of a repair, its marker first.
 [[nodiscard]] std::span<const RepairByte> RepairBytes(Repair repair);
 
+/// The check mark of `repair` among `marks`.
+[[nodiscard]] bool MarkOf(const RepairMarks& marks, Repair repair);
+
 /// Choosing a Fixes item whose check mark is `marked`: every byte of the repair receives its
 /// unrepaired value when marked, its repaired value otherwise, written unconditionally.
 /// Returns the new mark (!marked).

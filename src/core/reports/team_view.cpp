@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editing/selection.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 
@@ -43,9 +44,6 @@ constexpr int kStrengthBox = 65;
 constexpr int kBalanceBox = 83;
 constexpr int kValuationElementBox = 84;
 
-constexpr int kEmptyRowTag = 999;
-constexpr int kMinPlayersForTransfer = 14;
-
 // The arrows' own limits, from the window's form.
 constexpr int kWageArrowMin = 1, kWageArrowMax = 255;
 constexpr int kValuationArrowMin = 1, kValuationArrowMax = 500;
@@ -62,21 +60,27 @@ struct ListedRow {
   double value = 0;
 };
 
+// The player of (team, slot) priced for the team's division; nullopt for an empty or unusable
+// slot.
+std::optional<ListedRow> RowOf(const Game& game, int team, int slot) {
+  const auto record = SquadPlayer(game.image, game.tables, team, slot);
+  if (!record) return std::nullopt;
+  const PlayerFields fields = ReadPlayerFields(game.image, *record);
+  const int division = DivisionOfTeam(team);
+  ListedRow row{slot, *record, fields, LevelsOf(fields.strength), 0, 0};
+  row.wage = ComputePlayerWage(game.copies, division, row.levels);
+  row.value = ComputePlayerValue(game.copies, division, row.levels);
+  return row;
+}
+
 // The rows of the team view: position codes 1..11 in turn, each in slot order. Players with
 // any other code are not listed.
 std::vector<ListedRow> ListSquad(const Game& game, int team) {
-  const int division = DivisionOfTeam(team);
   std::vector<ListedRow> rows;
   for (int position = 1; position <= 11; ++position) {
     for (int slot = 0; slot < map::kSquadSlots; ++slot) {
-      const auto record = SquadPlayer(game.image, game.tables, team, slot);
-      if (!record) continue;
-      const PlayerFields fields = ReadPlayerFields(game.image, *record);
-      if (fields.position() != position) continue;
-      ListedRow row{slot, *record, fields, LevelsOf(fields.strength), 0, 0};
-      row.wage = ComputePlayerWage(game.copies, division, row.levels);
-      row.value = ComputePlayerValue(game.copies, division, row.levels);
-      rows.push_back(row);
+      const auto row = RowOf(game, team, slot);
+      if (row && row->fields.position() == position) rows.push_back(*row);
     }
   }
   return rows;
@@ -93,12 +97,33 @@ std::string Average(double total, int count, const Locale& locale) {
   return FixedText(total / count, 4, 0, locale);
 }
 
-// An arrow pair bounded by its stored neighbours. Should a damaged table have neighbours that
-// cross, the upper bound is raised to the lower one, so the range is never empty; the position
-// is kept inside the range as the control would keep it.
-ArrowState Bounded(int value, int min, int max) {
-  max = std::max(max, min);
+// An element's arrows, bounded by its stored neighbours and never beyond the arrows' own
+// limits lowest..highest, so that no click can reach a position the element may not hold. The
+// bounds are taken into those limits first; should a damaged table have neighbours that cross
+// (element 2 above element 3), the upper bound is then raised to the lower one, so the range
+// is never empty. The position is kept inside the range as the control keeps it.
+//
+// Until the user first moves them, the arrows of an element stored outside its range (a 0, a
+// valuation above 2500, a value above its upper neighbour or below its lower one) therefore
+// stand at the nearest end of the range, not at the stored value: the first click stores that
+// end or the position one step inside it, and from then on the element is in range again.
+// Between crossed neighbours the range is the one position of the lower neighbour, and every
+// click stores it.
+ArrowState Bounded(int value, int min, int max, int lowest, int highest) {
+  min = std::clamp(min, lowest, highest);
+  max = std::max(std::clamp(max, lowest, highest), min);
   return {std::clamp(value, min, max), min, max};
+}
+
+// The arrows' position for a valuation element v: v ÷ 5, rounded down (1234 stands at 246).
+// As a lower bound a neighbour's value is rounded up instead, so that no position below it
+// is reachable: after a neighbour of 1234 the arrows stop at 247 (1235), not at 246 (1230),
+// which would put the element below its neighbour.
+int ValuationPosition(int value) {
+  return value / kValuationStep;
+}
+int ValuationLowerBound(int neighbour) {
+  return (neighbour + kValuationStep - 1) / kValuationStep;
 }
 
 }  // namespace
@@ -123,10 +148,11 @@ ElementGroupView ShowElementGroup(const GameImage& image, int division) {
   for (std::size_t i = 0; i < 4; ++i) {
     const int wageMin = i == 0 ? kWageArrowMin : wage[i - 1];
     const int wageMax = i == 3 ? kWageArrowMax : wage[i + 1];
-    view.wageArrows[i] = Bounded(wage[i], wageMin, wageMax);
-    const int valuationMin = i == 0 ? kValuationArrowMin : valuation[i - 1] / kValuationStep;
-    const int valuationMax = i == 3 ? kValuationArrowMax : valuation[i + 1] / kValuationStep;
-    view.valuationArrows[i] = Bounded(valuation[i] / kValuationStep, valuationMin, valuationMax);
+    view.wageArrows[i] = Bounded(wage[i], wageMin, wageMax, kWageArrowMin, kWageArrowMax);
+    const int valuationMin = i == 0 ? kValuationArrowMin : ValuationLowerBound(valuation[i - 1]);
+    const int valuationMax = i == 3 ? kValuationArrowMax : ValuationPosition(valuation[i + 1]);
+    view.valuationArrows[i] = Bounded(ValuationPosition(valuation[i]), valuationMin, valuationMax,
+                                      kValuationArrowMin, kValuationArrowMax);
   }
   return view;
 }
@@ -160,6 +186,27 @@ TeamSummary SummaryOf(const Game& game, int team, const std::vector<ListedRow>& 
 
 TeamSummary ShowTeamSummary(const Game& game, int team, const Locale& locale) {
   return SummaryOf(game, team, ListSquad(game, team), locale);
+}
+
+TeamSummary ShowTeamSummaryOfRows(const Game& game, int team,
+                                  const std::array<int, map::kSquadSlots>& nameTags,
+                                  const Locale& locale) {
+  std::vector<ListedRow> rows;
+  for (const int slot : nameTags) {
+    if (const auto row = RowOf(game, team, slot)) rows.push_back(*row);
+  }
+  return SummaryOf(game, team, rows, locale);
+}
+
+std::optional<PlayerRowFigures> ShowPlayerRow(const Game& game, int team, int slot) {
+  const auto row = RowOf(game, team, slot);
+  if (!row) return std::nullopt;
+  return PlayerRowFigures{std::to_string(row->fields.strength), std::to_string(row->wage),
+                          LevelTotal(row->levels), row->levels};
+}
+
+void RecomputeLeagueTotals(Game& game) {
+  game.totals = ComputeLeagueTotals(game.image, game.tables, game.copies);
 }
 
 std::array<std::string, 2> ShowLeagueSummary(const Game& game, const Locale& locale) {
@@ -217,6 +264,8 @@ TeamView ShowTeam(const Game& game, int team, const Locale& locale) {
     edit(kManagedNameBox) = edit(kManagedBalanceBox) = edit(kRatingBox) = "n/a";
   }
 
+  // A capacity stored as 0 or above 250 (a damaged or foreign snapshot) is shown as it is; the
+  // ground arrows stand at 1 or 250 for it, so the first click stores 1 or 2, 249 or 250.
   const int capacity = image.byteOr0(record + team_record::kCapacity);
   edit(kGroundBox) = std::to_string(capacity) + "000";
   view.upDown20 = std::clamp(capacity, kGroundArrowMin, kGroundArrowMax);

@@ -85,6 +85,33 @@ struct TeamView {
 [[nodiscard]] ElementGroupView ShowElementGroup(const GameImage& image, int division);
 /// The summary lines of the players listed for `team`.
 [[nodiscard]] TeamSummary ShowTeamSummary(const Game& game, int team, const Locale& locale);
+/// The summary lines formed again from the players in the squad rows, after a strength change:
+/// `nameTags` are the name boxes' Tags by row (TeamView::nameTag), each the squad slot of the
+/// row's player or 999. The players are summed in row order from their stored strength bytes
+/// and the element copies, as ShowTeamSummary sums the listed players; a Tag of 999, or one
+/// whose slot no longer holds a usable record, adds nothing.
+[[nodiscard]] TeamSummary ShowTeamSummaryOfRows(const Game& game, int team,
+                                                const std::array<int, map::kSquadSlots>& nameTags,
+                                                const Locale& locale);
+
+/// What a squad row shows of its player after his strength changed.
+struct PlayerRowFigures {
+  std::string strengthText;  // the strength box: the stored strength byte
+  std::string wageText;      // the wage box: ComputePlayerWage for the team's division
+  int levelTotal = 0;        // the level arrows' position, 0..12
+  StrengthLevels levels{};   // CurrentLevels, for the count labels (ElementCounts)
+  friend bool operator==(const PlayerRowFigures&, const PlayerRowFigures&) = default;
+};
+
+/// The row figures of the player in squad slot `slot` (0..17) of `team`; nullopt for a row
+/// without a player (999, an empty or unusable slot).
+[[nodiscard]] std::optional<PlayerRowFigures> ShowPlayerRow(const Game& game, int team, int slot);
+
+/// ComputeLeagueTotals into game.totals: after a strength or wage-element change, before the
+/// league lines (ShowLeagueSummary) and the ranks (ShowRanks) are shown again. The load totals
+/// stay as they are.
+void RecomputeLeagueTotals(Game& game);
+
 /// "All Wages: " and "All Strengths: " against the load totals (Label12, Label15).
 [[nodiscard]] std::array<std::string, 2> ShowLeagueSummary(const Game& game, const Locale& locale);
 /// "Overall Rank: n" and "Div d Rank: n" (Label13, Label14).
