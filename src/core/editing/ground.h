@@ -10,16 +10,17 @@
 namespace quintrell {
 
 /// The ground arrows reached `position`: the capacity byte at TeamRecord + 14 := position.
-/// Returns the stored byte; nullopt (nothing written) for a position outside 1..250 or a
-/// TeamRecord outside memory.
+/// Returns the stored byte; nullopt (nothing written) for a position outside 1..250, a team
+/// outside 1..66 or a capacity byte outside memory (a damaged record pointer).
 std::optional<int> SetGroundCapacity(Game& game, int team, int position);
 
 /// The average-gate box's change: a whole number 1..65,535 is stored at TeamRecord + 15..+16.
-/// `shown` is the stored gate.
+/// `shown` is the stored gate. kOutsideMemory, with nothing written, when the field does not
+/// lie in memory (a damaged record pointer, a team outside 1..66).
 FigureEdit SetAverageGate(Game& game, int team, std::string_view text);
 
 /// The balance box's change: a whole number 1..16,777,215 is stored at TeamRecord + 11..+13.
-/// `shown` is the stored balance.
+/// `shown` is the stored balance. kOutsideMemory as for the gate.
 FigureEdit SetBalance(Game& game, int team, std::string_view text);
 
 }  // namespace quintrell
