@@ -38,14 +38,17 @@ struct NameEdit {
 /// The club-name box's change (Refreshing not set): an empty or rejected text is ignored;
 /// otherwise the normalised text is packed into the 10 bytes at TeamRecordAddress + 1..+10 and
 /// becomes the club's caption in game.teamCaption (untrimmed), which the Teams menu, the team
-/// view and the transfer list show. Characters after the 16th are ignored.
+/// view and the transfer list show. Characters after the 16th are ignored. kOutsideMemory, with
+/// nothing written and the caption kept, when the ten name bytes do not lie in memory or there
+/// is no team `team`.
 NameEdit SetClubName(Game& game, int team, std::string_view text);
 
 /// A player-name box's change (Refreshing not set) for squad slot `slot` of `team` (`slot` is
 /// the box's Tag, 999 for a row without a player). The first 12 normalised characters are
 /// packed into the record; when the packed length changes, every record above it in the pool
 /// moves by the difference and every squad pointer of all 66 clubs that addressed a moved
-/// record follows. A shrink sets the bytes it frees at the top of the pool to 0.
+/// record follows. A shrink sets the bytes it frees at the top of the pool to 0. The room for a
+/// growth is judged from the pool as the squads stand at the call (PoolLastUsed is recomputed).
 ///
 /// Damaged snapshots: a squad pointer whose record does not lie wholly inside memory is no
 /// player (kNotAPlayer). Only pointers that lie above the edited record and at most at the

@@ -12,9 +12,11 @@ namespace quintrell {
 
 /// A club needs at least this many non-empty squad slots to give a player away.
 inline constexpr int kMinPlayersForTransfer = 14;
+/// The Tag of a name box whose row shows no player.
+inline constexpr int kEmptyRowTag = 999;
 /// SelectedSlot's values besides a squad slot 0..17.
 inline constexpr int kNoSlotSelected = 99;
-inline constexpr int kEmptyRowSelected = 999;
+inline constexpr int kEmptyRowSelected = kEmptyRowTag;
 
 /// The number of usable squad slots of a club (all 18, whatever the position codes).
 [[nodiscard]] int SquadCount(const Game& game, int team);

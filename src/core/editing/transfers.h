@@ -39,7 +39,10 @@ enum class TransferOutcome {
 
 /// Moves the pointer of (source, slot) into the destination's lowest empty slot and sets the
 /// source slot to 0. Nothing of the record moves, no money moves, and the league totals are
-/// not recomputed.
+/// not recomputed. The checks run in this order: the team numbers, the source's count, the
+/// source slot, the same club, the destination's room. A slot whose pointer leads to no usable
+/// record counts as empty and may receive the player; a slot whose pointer lies outside memory
+/// cannot.
 TransferOutcome TransferPlayer(Game& game, int source, int slot, int destination);
 
 }  // namespace quintrell
