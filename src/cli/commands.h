@@ -21,9 +21,12 @@ struct CommandLine {
 
 /// Prints `reason` as one line on the error stream and returns kRefused.
 int Refuse(QTextStream& err, const QString& reason);
+/// Prints `problem` and the usage on the error stream and returns kUsageError.
+int UsageError(QTextStream& err, const QString& problem);
 
 int RunCheck(const CommandLine& line);  // check SNAPSHOT
 int RunDump(const CommandLine& line);   // dump SNAPSHOT
+int RunEdit(const CommandLine& line);   // edit SNAPSHOT OUT OPERATION...
 int RunTape(const CommandLine& line);   // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]
 int RunView(const CommandLine& line);   // view SNAPSHOT TEAM
 

@@ -8,6 +8,7 @@
 
 #include "cli.h"
 #include "commands.h"
+#include "edit_operations.h"
 #include "qt_locale.h"
 
 namespace quintrell::cli {
@@ -15,23 +16,19 @@ namespace {
 
 struct Command {
   const char* word;
-  qsizetype argumentCount;  // positional arguments after the word
+  qsizetype argumentCount;  // positional arguments after the word, at least
+  bool takesMore;           // more may follow, which the command itself reads
   bool takesSnapshotOption;
   int (*run)(const CommandLine&);
 };
 
-constexpr std::array<Command, 4> kCommands = {{
-    {"check", 1, false, RunCheck},
-    {"dump", 1, false, RunDump},
-    {"tape", 3, true, RunTape},
-    {"view", 2, false, RunView},
+constexpr std::array<Command, 5> kCommands = {{
+    {"check", 1, false, false, RunCheck},
+    {"dump", 1, false, false, RunDump},
+    {"edit", 3, true, false, RunEdit},
+    {"tape", 3, false, true, RunTape},
+    {"view", 2, false, false, RunView},
 }};
-
-int UsageError(QTextStream& err, const QString& problem) {
-  err << "quintrell: " << problem << '\n' << UsageText();
-  err.flush();
-  return kUsageError;
-}
 
 // QLocale turns a name it does not know into the C locale; such a name is refused rather than
 // silently printing money without a currency.
@@ -74,16 +71,31 @@ std::optional<QStringList> ArrangedForParser(const QStringList& args, QString& p
          positional;
 }
 
+// The edit command and its operations, one a line.
+QString EditUsage() {
+  QString usage = QStringLiteral(
+      "  edit SNAPSHOT OUT OPERATION...\n"
+      "                       apply the operations in order, as the window's edits do, then\n"
+      "                       save the image to OUT (.sna or .SNA); when one is refused, the\n"
+      "                       reason names it and nothing is written. TEAM and DESTINATION\n"
+      "                       1..66, SLOT 0..17, DIVISION 1..3, K 0..3. Operations:\n");
+  for (const EditOperation& operation : EditOperations()) {
+    usage += QStringLiteral("                         ") + OperationSynopsis(operation) + '\n';
+  }
+  return usage;
+}
+
 }  // namespace
 
 QString UsageText() {
-  return QStringLiteral(
+  const QString head = QStringLiteral(
       "Usage: quintrell COMMAND ARGS... [--locale NAME]\n"
       "\n"
       "Commands:\n"
       "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n"
       "  dump SNAPSHOT        print the loaded game as one JSON object (indented, the keys\n"
-      "                       of each object in alphabetical order)\n"
+      "                       of each object in alphabetical order)\n");
+  const QString tail = QStringLiteral(
       "  tape SNAPSHOT NAME TAPFILE [--snapshot OUT]\n"
       "                       export the data tape with the tape name NAME to TAPFILE (its\n"
       "                       extension becomes .tap); --snapshot also saves the image, holding\n"
@@ -100,6 +112,7 @@ QString UsageText() {
       "-CUP- is taken as it is.\n"
       "\n"
       "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
+  return head + EditUsage() + tail;
 }
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -128,9 +141,11 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (command == kCommands.end()) {
     return UsageError(err, QStringLiteral("unknown command \"%1\"").arg(word));
   }
-  if (positional.size() != command->argumentCount) {
-    return UsageError(err, QStringLiteral("%1 takes %2 argument(s), %3 given")
+  if (positional.size() < command->argumentCount ||
+      (!command->takesMore && positional.size() > command->argumentCount)) {
+    return UsageError(err, QStringLiteral("%1 takes %2%3 argument(s), %4 given")
                                .arg(word)
+                               .arg(command->takesMore ? QStringLiteral("at least ") : QString())
                                .arg(command->argumentCount)
                                .arg(positional.size()));
   }
@@ -153,6 +168,12 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
   out.flush();
   err.flush();
   return status;
+}
+
+int UsageError(QTextStream& err, const QString& problem) {
+  err << "quintrell: " << problem << '\n' << UsageText();
+  err.flush();
+  return kUsageError;
 }
 
 int Refuse(QTextStream& err, const QString& reason) {

@@ -1,22 +1,14 @@
 // The Quintrell Editor — tape SNAPSHOT NAME TAPFILE [--snapshot OUT]: the data tape export.
-#include <QDir>
-
 #include "cli.h"
 #include "commands.h"
 #include "file_io.h"
 #include "files/save_names.h"
 #include "files/tape.h"
+#include "save_paths.h"
 #include "snapshot_file.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {
-namespace {
-
-std::string PathForNameRule(const QString& path) {
-  return QDir::fromNativeSeparators(path).toStdString();
-}
-
-}  // namespace
 
 int RunTape(const CommandLine& line) {
   const QString& snapshotPath = line.arguments.at(0);
@@ -51,21 +43,9 @@ int RunTape(const CommandLine& line) {
 
   std::optional<QString> snapshotOutPath;
   if (line.snapshotOut) {
-    const SaveName snapshotFile = SnapshotSaveName(PathForNameRule(*line.snapshotOut));
-    switch (snapshotFile.kind) {
-      case SaveName::Kind::kIgnore:
-        return Refuse(line.err, QStringLiteral("\"%1\" is not a snapshot name: it must end in "
-                                               ".sna or .SNA. Nothing was written.")
-                                    .arg(*line.snapshotOut));
-      case SaveName::Kind::kUnusable:
-        return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
-                                               "file name before the extension. Nothing was "
-                                               "written.")
-                                    .arg(*line.snapshotOut));
-      case SaveName::Kind::kUse:
-        snapshotOutPath = QString::fromStdString(snapshotFile.path);
-        break;
-    }
+    QString problem;
+    snapshotOutPath = SnapshotOutPath(*line.snapshotOut, problem);
+    if (!snapshotOutPath) return Refuse(line.err, problem);
   }
 
   WriteTapeName(image, PadTapeName(tapeName));

@@ -37,13 +37,13 @@ TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
   }
 }
 
-TEST(Usage, TheUsageNamesTheFourCommands) {
+TEST(Usage, TheUsageNamesTheCommands) {
   const QString usage = UsageText();
-  for (const char* command :
-       {"check SNAPSHOT", "dump SNAPSHOT", "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
+  for (const char* command : {"check SNAPSHOT", "dump SNAPSHOT", "edit SNAPSHOT OUT OPERATION...",
+                              "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
     EXPECT_TRUE(usage.contains(command)) << command;
   }
-  for (const char* later : {"list ", "hint ", "edit "}) EXPECT_FALSE(usage.contains(later));
+  for (const char* later : {"list ", "hint "}) EXPECT_FALSE(usage.contains(later));
 }
 
 TEST(Usage, HelpPrintsTheUsage) {
