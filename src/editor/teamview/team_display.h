@@ -25,6 +25,8 @@ class TeamDisplay {
   void ShowBytesFree();
   /// Label7..Label10: how many of CurrentLevels are 0, 1, 2 and 3.
   void ShowElementCounts();
+  /// Label7..Label10 emptied.
+  void EmptyElementCounts() { binder_.emptyCountLabels(); }
 
  private:
   WindowState& state_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "text_codec.h"
+#include "window/box_text.h"
 #include "window/form_controls.h"
 #include "window/shape.h"
 #include "window/up_down.h"
@@ -31,7 +32,7 @@ void TeamViewBinder::apply(const TeamView& view) const {
   c_.button[2]->setText(FromCp1252(view.button2Caption));
   c_.button[2]->setEnabled(view.button2Enabled);
   for (int number = 1; number <= numbers::kStrengthBox + numbers::kRows - 1; ++number) {
-    c_.edit[number]->clear();
+    SetBoxText(c_.edit[number], QString());
   }
   c_.shape1->setBrushColour(QColor(view.shape1.red, view.shape1.green, view.shape1.blue));
   setEdit(view, 1);
@@ -48,9 +49,9 @@ void TeamViewBinder::apply(const TeamView& view) const {
 void TeamViewBinder::applyElementGroup(const quintrell::ElementGroupView& elements) const {
   c_.groupBox1->setTitle(FromCp1252(elements.caption));
   for (int i = 0; i < numbers::kElements; ++i) {
-    c_.edit[numbers::kWageElementBox + i]->setText(FromCp1252(elements.wageText[i]));
+    SetBoxText(c_.edit[numbers::kWageElementBox + i], FromCp1252(elements.wageText[i]));
     SetArrows(c_.upDown[numbers::kWageArrows + i], elements.wageArrows[i]);
-    c_.edit[numbers::kValuationElementBox + i]->setText(FromCp1252(elements.valuationText[i]));
+    SetBoxText(c_.edit[numbers::kValuationElementBox + i], FromCp1252(elements.valuationText[i]));
     SetArrows(c_.upDown[numbers::kValuationArrows + i], elements.valuationArrows[i]);
   }
 }
@@ -62,7 +63,7 @@ void TeamViewBinder::emptyCountLabels() const {
 }
 
 void TeamViewBinder::setEdit(const TeamView& view, int number) const {
-  c_.edit[number]->setText(FromCp1252(view.edit[number]));
+  SetBoxText(c_.edit[number], FromCp1252(view.edit[number]));
 }
 
 void TeamViewBinder::applyManagedPanel(const TeamView& view) const {

@@ -1,6 +1,7 @@
 // The Quintrell Editor — a filled rectangle with a thin outline: the club's colour swatch.
 #include "window/shape.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace quintrell::editor {
@@ -18,6 +19,11 @@ void Shape::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::black);
   painter.setBrush(brush_);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Shape::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit mousePressed(event->button());
 }
 
 }  // namespace quintrell::editor

@@ -6,7 +6,8 @@
 
 namespace quintrell::editor {
 
-/// A rectangle filled with one colour and outlined in black, white until told otherwise.
+/// A rectangle filled with one colour and outlined in black, white until told otherwise. It
+/// reports every mouse button pressed on it.
 class Shape final : public QWidget {
   Q_OBJECT
 
@@ -16,8 +17,12 @@ class Shape final : public QWidget {
   [[nodiscard]] QColor brushColour() const { return brush_; }
   void setBrushColour(const QColor& colour);
 
+ signals:
+  void mousePressed(Qt::MouseButton button);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   QColor brush_ = Qt::white;

@@ -16,10 +16,15 @@
 #include "game.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
+#include "managed/managed_area.h"
+#include "names/names_area.h"
 #include "prompts/prompts.h"
 #include "teamview/team_display.h"
-#include "text_codec.h"
+#include "transfers/transfers_area.h"
+#include "window/access_keys.h"
 #include "window/fonts.h"
+#include "window/key_filter.h"
+#include "window/team_items.h"
 #include "window/up_down.h"
 #include "window/window_layout.h"
 #include "window/window_title.h"
@@ -30,7 +35,8 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      prompts_(prompts) {
+      prompts_(prompts),
+      lock_(controls_, menu_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   InstallFontFallbacks();
@@ -42,8 +48,13 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   setCentralWidget(client);
   controls_ = BuildFormControls(client);
   menu_ = BuildMainMenu(menuBar());
+  AssignAccessKeys(menuBar(), menu_.eams1);
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+  installKeyFilters();
+  names_ = std::make_unique<NamesArea>(state_, controls_, menu_, *display_);
+  managed_ = std::make_unique<ManagedArea>(state_, controls_);
+  transfers_ = std::make_unique<TransfersArea>(state_, controls_, *display_, lock_, locale_);
   connectHandlers();
   FormCreate();
 }
@@ -53,6 +64,17 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   move(231, 115);
   ShowSplashLayout(*this, controls_, menu_);
+}
+
+void TForm1::installKeyFilters() {
+  // The numeric boxes whose handlers write the image take digits only from the keyboard; the
+  // name boxes get their own filter from the names area.
+  auto* digits = new KeyFilter(&IsDigitKey, this);
+  for (int number : {21, 63, 64, 83}) digits->watch(controls_.edit[number]);
+  for (int row = 0; row < numbers::kRows; ++row) {
+    digits->watch(controls_.positionBox(row));
+    digits->watch(controls_.strengthBox(row));
+  }
 }
 
 void TForm1::connectHandlers() {
@@ -107,9 +129,7 @@ void TForm1::CaptionTeamItems() {
   Game& game = *state_.game;
   game.teamCaption = quintrell::CaptionTeamItems(game.image, game.tables);
   for (int team = 1; team <= map::kTeams; ++team) {
-    QString caption = FromCp1252(game.teamCaption[team]);
-    // An "&" is shown as itself: the Teams menu adds no access keys.
-    menu_.team[team]->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    SetTeamItemCaption(menu_, team, game.teamCaption[team]);
   }
 }
 

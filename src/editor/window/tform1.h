@@ -7,19 +7,23 @@
 #include "qt_locale.h"
 #include "window/form_controls.h"
 #include "window/main_menu.h"
+#include "window/window_lock.h"
 #include "window/window_state.h"
 
 class QAction;
 
 namespace quintrell::editor {
 
+class ManagedArea;
+class NamesArea;
 class Prompts;
 class TeamDisplay;
+class TransfersArea;
 
 /// Form1: the window with every control and the main menu. It assembles the controls, the
-/// menu, the team display and the file commands, and connects the handlers, named by control
-/// and event. It starts in the splash layout; the first accepted snapshot switches it to the
-/// editing layout.
+/// menu, the team display, the file commands and the areas whose handlers edit the game (names,
+/// the managed club, transfers), and connects its own handlers, named by control and event. It
+/// starts in the splash layout; the first accepted snapshot switches it to the editing layout.
 class TForm1 final : public QMainWindow {
   Q_OBJECT
 
@@ -53,6 +57,7 @@ class TForm1 final : public QMainWindow {
 
  private:
   void FormCreate();
+  void installKeyFilters();
   void connectHandlers();
   void acceptSnapshot(GameImage image);
 
@@ -73,6 +78,10 @@ class TForm1 final : public QMainWindow {
   FormControls controls_;
   MainMenu menu_;
   std::unique_ptr<TeamDisplay> display_;
+  WindowLock lock_;
+  std::unique_ptr<NamesArea> names_;
+  std::unique_ptr<ManagedArea> managed_;
+  std::unique_ptr<TransfersArea> transfers_;
 };
 
 }  // namespace quintrell::editor

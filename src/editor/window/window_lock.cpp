@@ -1,0 +1,60 @@
+// The Quintrell Editor — the window disabled while a list laid over it is open.
+#include "window/window_lock.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "window/form_controls.h"
+#include "window/main_menu.h"
+#include "window/shape.h"
+#include "window/up_down.h"
+
+namespace quintrell::editor {
+
+WindowLock::WindowLock(const FormControls& controls, const MainMenu& menu)
+    : controls_(controls), menu_(menu) {}
+
+void WindowLock::lock() {
+  if (locked_) return;
+  locked_ = true;
+  std::vector<QWidget*> set;
+  for (QLineEdit* box : controls_.edit) set.push_back(box);
+  for (UpDown* arrows : controls_.upDown) set.push_back(arrows);
+  for (QPushButton* button : controls_.button) set.push_back(button);
+  set.push_back(controls_.shape1);
+  set.push_back(controls_.checkBox1);
+  for (QWidget* widget : set) {
+    if (widget == nullptr || widget->testAttribute(Qt::WA_ForceDisabled)) continue;
+    widget->setEnabled(false);
+    widgets_.emplace_back(widget);
+  }
+  lockMenu(menu_.file1->menuAction());
+  lockMenu(menu_.options1->menuAction());
+}
+
+void WindowLock::lockMenu(QAction* menuAction) {
+  if (menuAction->isEnabled()) {
+    menuAction->setEnabled(false);
+    actions_.emplace_back(menuAction);
+  }
+  if (QMenu* menu = menuAction->menu()) {
+    for (QAction* item : menu->actions()) lockMenu(item);
+  }
+}
+
+void WindowLock::unlock() {
+  if (!locked_) return;
+  locked_ = false;
+  for (const QPointer<QWidget>& widget : widgets_) {
+    if (widget) widget->setEnabled(true);
+  }
+  for (const QPointer<QAction>& action : actions_) {
+    if (action) action->setEnabled(true);
+  }
+  widgets_.clear();
+  actions_.clear();
+}
+
+}  // namespace quintrell::editor
