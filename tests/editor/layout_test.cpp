@@ -165,7 +165,7 @@ TEST_F(WindowTest, MenuTreeHasEveryItemUnderItsMenu) {
     for (const char* colour : colours) {
       const QByteArray name = (QString::fromLatin1(colour) + QString::number(n)).toLatin1();
       under(name.constData(), menus[n - 1]);
-      EXPECT_EQ(action(name.constData())->text(), colour);
+      EXPECT_EQ(WithoutAccessKey(action(name.constData())->text()), colour);
     }
   }
 }

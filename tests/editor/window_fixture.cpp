@@ -1,9 +1,21 @@
 // The Quintrell Editor — the real window with scripted prompts, and snapshots in a folder.
 #include "window_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QTest>
 
 namespace quintrell::editor {
+
+QString WithoutAccessKey(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption.at(i) == QLatin1Char('&') && ++i == caption.size()) break;
+    shown += caption.at(i);
+  }
+  return shown;
+}
 
 QString WindowTest::writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const {
   const QString path = pathOf(name);
@@ -54,6 +66,22 @@ std::vector<std::string> WindowTest::allTexts() const {
   std::vector<std::string> texts(88);
   for (int number = 1; number <= 87; ++number) texts[number] = text(number);
   return texts;
+}
+
+void WindowTest::activate() {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::selectAll(QLineEdit* box) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+}
+
+void WindowTest::pasteOver(QLineEdit* box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  selectAll(box);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace quintrell::editor

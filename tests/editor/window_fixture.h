@@ -19,6 +19,9 @@ namespace quintrell::editor {
 
 using Kind = ScriptedPrompts::Kind;
 
+/// A menu caption as the user reads it: the access key's "&" dropped, "&&" shown as "&".
+[[nodiscard]] QString WithoutAccessKey(const QString& caption);
+
 class WindowTest : public testing::Test {
  protected:
   WindowTest() { form->show(); }
@@ -47,6 +50,13 @@ class WindowTest : public testing::Test {
   [[nodiscard]] const GameImage& image() const { return form->state().game->image; }
   /// The texts of Edit1..Edit87 (index 0 empty).
   [[nodiscard]] std::vector<std::string> allTexts() const;
+
+  /// Makes the window the active one, so that shortcuts and access keys reach it.
+  void activate();
+  /// A click into `box`, then Ctrl+A.
+  void selectAll(QLineEdit* box);
+  /// The clipboard gets `text`; then Ctrl+V into `box` over all of its text.
+  void pasteOver(QLineEdit* box, const QString& text);
 
   QTemporaryDir folder;
   ScriptedPrompts prompts;
