@@ -1,10 +1,12 @@
-// The Quintrell Editor — the core's work behind `quintrell dump` and `quintrell tape`.
+// The Quintrell Editor — the core's work behind `quintrell dump` and `quintrell tape`, and the
+// costliest rename.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <variant>
 #include <vector>
 
+#include "editing/names.h"
 #include "files/snapshot.h"
 #include "files/tape.h"
 #include "fixture/snapshot_builder.h"
@@ -77,5 +79,37 @@ void BM_ExportDataTape(benchmark::State& state) {
                           static_cast<std::int64_t>(quintrell::kTapeFileSize));
 }
 BENCHMARK(BM_ExportDataTape);
+
+// The largest move a rename makes: the lowest record of a full league (66 clubs of 18 players,
+// 3-character names, one byte free) grows by a byte, so every record above it moves up and all
+// 1,187 other squad pointers follow; it then shrinks back, so every iteration does the same
+// work. "rename" is the time of one of the two renames.
+void BM_RenameLowestRecordOfFullPool(benchmark::State& state) {
+  namespace map = quintrell::map;
+  quintrell::fixture::SnapshotBuilder builder;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    auto& squad = builder.club(team).squad;
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      quintrell::fixture::PlayerSpec player;
+      player.name = {static_cast<char>('A' + slot), static_cast<char>('A' + (team - 1) % 26), 'X'};
+      squad.emplace_back(player);
+    }
+  }
+  builder.bytesFree(1);
+  Game game = quintrell::LoadGame(builder.image());
+  for (auto _ : state) {
+    const auto grown = quintrell::SetPlayerName(game, 1, 0, "AAXY");
+    const auto back = quintrell::SetPlayerName(game, 1, 0, "AAX");
+    if (grown.outcome != quintrell::NameOutcome::kWritten ||
+        back.outcome != quintrell::NameOutcome::kWritten) {
+      state.SkipWithError("a rename was not written");
+      break;
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["rename"] = benchmark::Counter(
+      2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RenameLowestRecordOfFullPool);
 
 }  // namespace
