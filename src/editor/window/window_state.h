@@ -3,14 +3,15 @@
 
 #include <optional>
 
+#include "editing/selection.h"
 #include "game.h"
 #include "image/pricing.h"
 
 namespace quintrell::editor {
 
-/// The squad slot values of SelectedSlot.
-inline constexpr int kNoSlotSelected = 99;
-inline constexpr int kEmptyRowSelected = 999;
+/// The squad slot values of SelectedSlot, as the core defines them.
+using quintrell::kEmptyRowSelected;
+using quintrell::kNoSlotSelected;
 
 /// The loaded game (nullopt before the first accepted snapshot) and the window's own state.
 /// Names are those the handlers share.
