@@ -7,7 +7,7 @@ namespace quintrell::cli {
 
 Applied ApplyManaged(EditSession& session, Arguments args) {
   if (SetManagedTeam(session.game, args[0].number)) return std::nullopt;
-  return QStringLiteral("there is no club %1").arg(args[0].number);
+  return OutsideMemory("the club's record");
 }
 
 Applied ApplyManagedBalance(EditSession& session, Arguments args) {

@@ -369,6 +369,11 @@ TEST_F(EditCommand, ARecordOutsideMemoryIsRefusedNotFollowed) {
       {{"club-name", "9", "TOWN"},
        "club-name 9 TOWN: the club's record lies outside memory (a damaged snapshot); nothing "
        "was written."},
+      {{"managed", "9"},
+       "managed 9: the club's record lies outside memory (a damaged snapshot); nothing was "
+       "written."},
+      {{"gate", "9", "100"},
+       "gate 9 100: the field lies outside memory (a damaged snapshot); nothing was written."},
       {{"capacity", "9", "10"},
        "capacity 9 10: the club's record lies outside memory (a damaged snapshot); nothing was "
        "written."},
