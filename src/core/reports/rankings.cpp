@@ -1,0 +1,131 @@
+// The Quintrell Editor — the rankings list: players, clubs and the Golden Boot.
+#include "reports/rankings.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "image/packed_text.h"
+#include "image/player_pool.h"
+#include "image/pricing.h"
+
+namespace quintrell {
+
+namespace {
+
+using enum ColumnAlignment;
+
+std::string_view SubItem(const ListRow& row, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= row.subItems.size()) return {};
+  return row.subItems[static_cast<std::size_t>(index)];
+}
+
+int Sign(int value) {
+  return (value > 0) - (value < 0);
+}
+
+// The sub-items of the tie-break, in the order they are tried.
+constexpr int kTieBreaks[] = {0, 1, 3};
+
+}  // namespace
+
+std::vector<ListColumn> RankingsColumns(RankingsMode mode) {
+  switch (mode) {
+    case RankingsMode::kTeams:
+      return {{"Rank", 70, kLeft},
+              {"Wages", 70, kCentre},
+              {"Strength", 70, kCentre},
+              {"Total", 70, kCentre},
+              {"Team", 235, kLeft}};
+    case RankingsMode::kGoldenBoot:
+      return {{"Rank", 45, kCentre}, {"Goals", 55, kCentre}, {"Played", 65, kCentre},
+              {"Pos", 40, kCentre},  {"Name", 135, kLeft},   {"Team", 175, kLeft}};
+    case RankingsMode::kPlayers:
+      break;
+  }
+  return {{"Rank", 45, kCentre}, {"Wages", 55, kCentre}, {"Strength", 65, kCentre},
+          {"Pos", 40, kCentre},  {"Name", 135, kLeft},   {"Team", 175, kLeft}};
+}
+
+int CompareRows(const ListRow& row1, const ListRow& row2, int column, bool sortFlipped,
+                const Locale& locale) {
+  int result = 0;
+  if (column == 0) {
+    // Reversed here so that the common negation below makes ranks ascend.
+    result = -Sign(locale.compareText(row1.caption, row2.caption));
+  } else {
+    result = Sign(locale.compareText(SubItem(row1, column - 1), SubItem(row2, column - 1)));
+    for (int tie : kTieBreaks) {
+      if (result != 0) break;
+      result = Sign(SubItem(row1, tie).compare(SubItem(row2, tie)));
+    }
+  }
+  return sortFlipped ? result : -result;
+}
+
+void SortRows(std::vector<ListRow>& rows, int column, bool sortFlipped, const Locale& locale) {
+  std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
+    return CompareRows(a, b, column, sortFlipped, locale) < 0;
+  });
+}
+
+RankingsList OpenRankingsList(const Game& game, RankingsMode mode, const Locale& locale) {
+  const GameImage& image = game.image;
+  RankingsList list;
+  list.mode = mode;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    const int division = DivisionOfTeam(team);
+    const std::string club =
+        Trim(ProcessTeamName(image, game.tables.teamRecordAddress[static_cast<std::size_t>(team)]));
+    int wageSum = 0;
+    int strengthSum = 0;
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      const auto record = SquadPlayer(image, game.tables, team, slot);
+      if (!record) continue;
+      const PlayerFields fields = ReadPlayerFields(image, *record);
+      const int wage = ComputePlayerWage(game.copies, division, LevelsOf(fields.strength));
+      wageSum += wage;
+      strengthSum += fields.strength;
+      if (mode == RankingsMode::kTeams) continue;
+      const bool goldenBoot = mode == RankingsMode::kGoldenBoot;
+      list.rows.push_back(
+          {"",
+           {ZeroPadded(goldenBoot ? fields.goals : wage, 3),
+            ZeroPadded(goldenBoot ? fields.games : fields.strength, 3),
+            ZeroPadded(fields.position(), 2),
+            Trim(DecodePlayerName(image, record->address, record->nameLength, false)), club}});
+    }
+    if (mode == RankingsMode::kTeams) {
+      list.rows.push_back({"",
+                           {ZeroPadded(wageSum, 5), ZeroPadded(strengthSum, 4),
+                            ZeroPadded(wageSum + strengthSum, 5), club}});
+    }
+  }
+  if (mode == RankingsMode::kTeams) {
+    SortRows(list.rows, 3, false, locale);
+    list.SortColumn = 3;
+  } else {
+    SortRows(list.rows, 2, false, locale);
+    SortRows(list.rows, 1, false, locale);
+    list.SortColumn = 1;
+  }
+  for (std::size_t k = 0; k < list.rows.size(); ++k) {
+    list.rows[k].caption = ZeroPadded(static_cast<long long>(k) + 1, 3);
+  }
+  return list;
+}
+
+void RankingsColumnClick(RankingsList& list, int column, const Locale& locale) {
+  if (column < 0 || static_cast<std::size_t>(column) >= RankingsColumns(list.mode).size()) return;
+  if (column == list.SortColumn) {
+    list.SortFlipped = !list.SortFlipped;
+  } else {
+    list.SortColumn = column;
+  }
+  SortRows(list.rows, column, list.SortFlipped, locale);
+}
+
+bool GoldenBootRule(const GameImage& image) {
+  return GoldenBootAvailable(image);
+}
+
+}  // namespace quintrell
