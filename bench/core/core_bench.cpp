@@ -1,5 +1,5 @@
-// The Quintrell Editor — the core's work behind `quintrell dump` and `quintrell tape`, and the
-// costliest rename.
+// The Quintrell Editor — the core's work behind `quintrell dump` and `quintrell tape`, the
+// costliest rename, and the rankings list of a full league with its re-sort and hover report.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "image/pricing.h"
+#include "reports/hints.h"
+#include "reports/rankings.h"
 
 namespace {
 
@@ -111,5 +113,67 @@ void BM_RenameLowestRecordOfFullPool(benchmark::State& state) {
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RenameLowestRecordOfFullPool);
+
+// A full league for the rankings: 66 clubs of 18 players (1,188), with strengths spread so that
+// the sort meets both distinct figures and ties broken by name.
+Game FullLeagueForRankings() {
+  namespace map = quintrell::map;
+  quintrell::fixture::SnapshotBuilder builder;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    auto& squad = builder.club(team).squad;
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      quintrell::fixture::PlayerSpec player;
+      player.name = {static_cast<char>('A' + slot), static_cast<char>('A' + (team - 1) % 26), 'Q'};
+      player.position = 1 + (team + slot) % 11;
+      player.strength = static_cast<std::uint8_t>((team * 37 + slot * 11) % 256);
+      player.goals = static_cast<std::uint8_t>((team + slot) % 30);
+      squad.emplace_back(player);
+    }
+  }
+  return quintrell::LoadGame(builder.image());
+}
+
+// "Player Rankings" opened: 1,188 rows built, sorted in two passes and numbered.
+void BM_OpenPlayerRankingsOfFullLeague(benchmark::State& state) {
+  const Game game = FullLeagueForRankings();
+  const quintrell::FixedLocale locale;
+  for (auto _ : state) {
+    auto list = quintrell::OpenRankingsList(game, quintrell::RankingsMode::kPlayers, locale);
+    benchmark::DoNotOptimize(list.rows.data());
+  }
+}
+BENCHMARK(BM_OpenPlayerRankingsOfFullLeague);
+
+// A click on another header: the open list re-sorted by the Team column and by Strength in turn,
+// one full sort per iteration.
+void BM_ResortPlayerRankingsByAnotherColumn(benchmark::State& state) {
+  const Game game = FullLeagueForRankings();
+  const quintrell::FixedLocale locale;
+  auto list = quintrell::OpenRankingsList(game, quintrell::RankingsMode::kPlayers, locale);
+  int column = 5;
+  for (auto _ : state) {
+    quintrell::RankingsColumnClick(list, column, locale);
+    column = column == 5 ? 2 : 5;
+    benchmark::DoNotOptimize(list.rows.data());
+  }
+}
+BENCHMARK(BM_ResortPlayerRankingsByAnotherColumn);
+
+// One pointer movement over a Name cell: the league scanned and the player report with its
+// scout texts built.
+void BM_HoverReportOfAPlayer(benchmark::State& state) {
+  const Game game = FullLeagueForRankings();
+  const quintrell::FixedLocale locale;
+  const auto list = quintrell::OpenRankingsList(game, quintrell::RankingsMode::kPlayers, locale);
+  for (auto _ : state) {
+    auto report = quintrell::HoverReport(game, list, 600, 4, locale);
+    if (!report) {
+      state.SkipWithError("no report for the hovered player");
+      break;
+    }
+    benchmark::DoNotOptimize(report->data());
+  }
+}
+BENCHMARK(BM_HoverReportOfAPlayer);
 
 }  // namespace
