@@ -172,10 +172,10 @@ TEST_F(ManagedTest, ClearInjuriesShowsDoneForHalfASecondWithoutRestarting) {
   EXPECT_EQ(image().byteAt(kInjuries + 24), 0x55);
   EXPECT_EQ(button->text(), "Done!");
 
-  QTest::qWait(150);
+  QTest::qWait(250);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(button->text(), "Done!");
-  EXPECT_LT(timer->remainingTime(), 450) << "the second press does not restart the timer";
+  EXPECT_LT(timer->remainingTime(), 400) << "the second press does not restart the timer";
   EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == "Clear Injuries"; }, 2000));
   EXPECT_FALSE(timer->isActive());
 }
