@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "editing/names.h"
 #include "editing/selection.h"
@@ -17,14 +19,6 @@ namespace {
 
 using fixture::SnapshotBuilder;
 
-// What a squad slot should hold: the name as the team view shows it, its packed length and the
-// four fields after it.
-struct ExpectedPlayer {
-  std::string name;
-  int nameLength = 0;
-  PlayerFields fields;
-};
-
 // The name a stored text reads back as: each character through its code, trailing blanks gone.
 std::string ReadBackAs(std::string_view text) {
   std::string shown;
@@ -32,28 +26,41 @@ std::string ReadBackAs(std::string_view text) {
   return TrimRight(shown);
 }
 
+// The bytes a record holds: N, the packed name, status, games, goals and strength.
+using RecordBytes = std::vector<std::uint8_t>;
+
+RecordBytes RecordOf(std::string_view name, std::span<const std::uint8_t> fields) {
+  const auto n = static_cast<std::size_t>(PackedLength(static_cast<int>(name.size())));
+  const auto packed = EncodePlayerName(name);
+  RecordBytes bytes(1 + n + fields.size());
+  bytes[0] = static_cast<std::uint8_t>(n);
+  std::copy_n(packed.begin(), n, bytes.begin() + 1);
+  std::ranges::copy(fields, bytes.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+  return bytes;
+}
+
+// What every squad slot should hold, byte for byte.
 class LeagueModel {
  public:
-  explicit LeagueModel(SnapshotBuilder& builder) {
+  // The model of a freshly built league, checked once against the players as the team view
+  // decodes them.
+  LeagueModel(SnapshotBuilder& builder, const Game& game) {
     for (int team = 1; team <= map::kTeams; ++team) {
       const auto& squad = builder.club(team).squad;
       for (std::size_t slot = 0; slot < squad.size(); ++slot) {
         if (!squad[slot]) continue;
         const fixture::PlayerSpec& spec = *squad[slot];
-        PlayerFields fields;
-        fields.status =
+        const std::uint8_t fields[] = {
             static_cast<std::uint8_t>(spec.position | spec.otherStatusBits << 4 |
-                                      (spec.reserve ? 0x40 : 0) | (spec.injured ? 0x80 : 0));
-        fields.games = spec.games;
-        fields.goals = spec.goals;
-        fields.strength = spec.strength;
-        slots_[team][slot] = ExpectedPlayer{
-            ReadBackAs(spec.name), PackedLength(static_cast<int>(spec.name.size())), fields};
+                                      (spec.reserve ? 0x40 : 0) | (spec.injured ? 0x80 : 0)),
+            spec.games, spec.goals, spec.strength};
+        slots_[team][slot] = RecordOf(spec.name, fields);
+        EXPECT_EQ(testing::NameOf(game, team, static_cast<int>(slot)), ReadBackAs(spec.name));
       }
     }
   }
 
-  std::optional<ExpectedPlayer>& at(int team, int slot) { return slots_[team][slot]; }
+  std::optional<RecordBytes>& at(int team, int slot) { return slots_[team][slot]; }
   [[nodiscard]] int count(int team) const {
     return static_cast<int>(std::count_if(slots_[team].begin(), slots_[team].end(),
                                           [](const auto& p) { return p.has_value(); }));
@@ -71,28 +78,18 @@ class LeagueModel {
       for (int slot = 0; slot < map::kSquadSlots; ++slot) {
         const auto record = SquadPlayer(game.image, game.tables, team, slot);
         const auto& expected = slots_[team][slot];
-        const auto where = [team, slot] {
-          return "team " + std::to_string(team) + " slot " + std::to_string(slot);
-        };
-        if (record.has_value() != expected.has_value()) return where() + ": present or not";
-        if (!record) continue;
-        const std::string name =
-            TrimRight(DecodePlayerName(game.image, record->address, record->nameLength, false));
-        const PlayerFields fields = ReadPlayerFields(game.image, *record);
-        if (name != expected->name) return where() + ": name " + name + ", not " + expected->name;
-        if (record->nameLength != expected->nameLength) return where() + ": length byte";
-        if (fields.status != expected->fields.status || fields.games != expected->fields.games ||
-            fields.goals != expected->fields.goals ||
-            fields.strength != expected->fields.strength) {
-          return where() + ": fields";
-        }
+        const bool same =
+            record.has_value() == expected.has_value() &&
+            (!record ||
+             std::ranges::equal(game.image.range(record->address, record->size()), *expected));
+        if (!same) return "team " + std::to_string(team) + " slot " + std::to_string(slot);
       }
     }
     return std::nullopt;
   }
 
  private:
-  std::array<std::array<std::optional<ExpectedPlayer>, map::kSquadSlots>, map::kTeams + 1> slots_;
+  std::array<std::array<std::optional<RecordBytes>, map::kSquadSlots>, map::kTeams + 1> slots_;
 };
 
 class RandomEdits {
@@ -153,10 +150,11 @@ void Rename(Run& run, RandomEdits& random) {
     outcome = NameOutcome::kIgnored;
   } else if (expected == nullptr || !expected->has_value()) {
     outcome = NameOutcome::kNotAPlayer;
-  } else if (newLength - (*expected)->nameLength > run.bytesFree) {
+  } else if (newLength - (**expected)[0] > run.bytesFree) {
     outcome = NameOutcome::kNoRoom;
   }
   ASSERT_EQ(edit.outcome, outcome);
+  const int oldLength = outcome == NameOutcome::kWritten ? (**expected)[0] : 0;
   if (outcome != NameOutcome::kWritten) {
     ASSERT_EQ(run.game.image, before);
     ++run.seen[outcome == NameOutcome::kNoRoom    ? Seen::kNoRoom
@@ -164,11 +162,12 @@ void Rename(Run& run, RandomEdits& random) {
                                                   : Seen::kNotAPlayer];
     return;
   }
-  const int growth = newLength - (*expected)->nameLength;
+  const int growth = newLength - oldLength;
   ++run.seen[growth > 0 ? Seen::kGrown : growth < 0 ? Seen::kShrunk : Seen::kSameLength];
   run.bytesFree -= growth;
-  (*expected)->name = ReadBackAs(name);
-  (*expected)->nameLength = newLength;
+  const RecordBytes& old = **expected;
+  **expected = RecordOf(name, std::span(old).last(4));
+  ASSERT_EQ(testing::NameOf(run.game, team, slot), ReadBackAs(name));
 }
 
 void Transfer(Run& run, RandomEdits& random) {
@@ -212,7 +211,9 @@ void Transfer(Run& run, RandomEdits& random) {
 }
 
 void RunEdits(SnapshotBuilder builder, int operations, std::uint32_t seed) {
-  Run run{testing::Load(builder), LeagueModel(builder), 0, {}};
+  Game game = testing::Load(builder);
+  LeagueModel model(builder, game);
+  Run run{std::move(game), std::move(model), 0, {}};
   run.bytesFree = *BytesFree(run.game.image, run.game.tables);
   ASSERT_EQ(run.model.differenceFrom(run.game), std::nullopt);
   RandomEdits random(seed);
