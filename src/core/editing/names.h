@@ -51,9 +51,11 @@ NameEdit SetClubName(Game& game, int team, std::string_view text);
 /// growth is judged from the pool as the squads stand at the call (PoolLastUsed is recomputed).
 ///
 /// Damaged snapshots: a squad pointer whose record does not lie wholly inside memory is no
-/// player (kNotAPlayer). Only pointers that lie above the edited record and at most at the
-/// pool's end (0x97AD) are moved, so a pointer that leads outside the pool never follows bytes
-/// that did not move.
+/// player (kNotAPlayer). A record whose last byte lies past the pool's end (0x97AD) keeps its
+/// length (kOutsidePool for a longer or shorter name). A growth also needs the edited record's
+/// own end to leave the room. Only pointers that lie above the edited record and at most at the
+/// pool's end are moved, so a pointer that leads outside the pool never follows bytes that did
+/// not move; a pointer is moved once even when two clubs share a squad table.
 NameEdit SetPlayerName(Game& game, int team, int slot, std::string_view text);
 
 /// Advances the ink (bits 0-2 of TeamRecord + 26) by one, 7 wrapping to 0; bits 3-7 keep their
