@@ -125,6 +125,27 @@ TEST(DamagedPoolTest, RecordStraddlingThePoolEndCannotChangeLength) {
   ExpectOnlyPoolAndPointersChanged(before, game.image, builder.playerAddress(1, 0));
 }
 
+TEST(DamagedPoolTest, RecordReachingPastTheHighestOneGrowsOnlyIntoRealRoom) {
+  SnapshotBuilder builder = SmallLeague().bytesFree(2);
+  // Team 2 slot 10 leads one byte below the highest record, where a length byte of 4 makes a
+  // record that ends one byte after the highest one: the 2 bytes free are not both its own.
+  const Address highest = builder.playerAddress(66, 2);
+  PointSlotAt(builder, 2, 10, static_cast<std::uint16_t>(highest - 1));
+  builder.poke(highest - 1, 4);
+  Game game = Load(builder);
+  const GameImage before = game.image;
+  const PlayerFields fields =
+      ReadPlayerFields(game.image, *SquadPlayer(game.image, game.tables, 2, 10));
+  EXPECT_EQ(SetPlayerName(game, 2, 10, "ABCDEFGHI").outcome, NameOutcome::kNoRoom);  // N = 6
+  EXPECT_EQ(game.image, before);
+  ASSERT_EQ(SetPlayerName(game, 2, 10, "ABCDEFG").outcome, NameOutcome::kWritten);  // N = 5
+  const auto record = SquadPlayer(game.image, game.tables, 2, 10);
+  EXPECT_EQ(record->lastByte(), map::kPlayerPoolEnd);
+  const PlayerFields after = ReadPlayerFields(game.image, *record);
+  EXPECT_EQ(after.status, fields.status);
+  EXPECT_EQ(after.strength, fields.strength);
+}
+
 TEST(DamagedPoolTest, TeamRecordOutsideMemoryHasNoPlayersToRenameOrMove) {
   SnapshotBuilder builder = SmallLeague();
   builder.poke16(map::kTeamPointerTable + 2 * 3, 0xFFF0);  // team 4: squad table past 0xFFFF
