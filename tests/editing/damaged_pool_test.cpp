@@ -118,8 +118,12 @@ TEST(DamagedPoolTest, RecordStraddlingThePoolEndCannotChangeLength) {
   // It is the highest record and ends past the pool: nothing can grow.
   EXPECT_EQ(SetPlayerName(game, 1, 0, "ABCDE").outcome, NameOutcome::kNoRoom);
   EXPECT_EQ(game.image, before);
-  // A shrink below it moves the pool's bytes and no byte past 0x97AD.
-  EXPECT_EQ(SetPlayerName(game, 1, 0, "A").outcome, NameOutcome::kWritten);
+  // Nor can a record below it shrink: that would move the straddling record's first bytes and
+  // its pointer, but not its fields past 0x97AD.
+  EXPECT_EQ(SetPlayerName(game, 1, 0, "A").outcome, NameOutcome::kOutsidePool);
+  EXPECT_EQ(game.image, before);
+  // A rename that keeps the length is still written in place.
+  EXPECT_EQ(SetPlayerName(game, 1, 0, "WXYZ").outcome, NameOutcome::kWritten);
   EXPECT_EQ(game.image.byteAt(0x97AE), 0x5A);
   EXPECT_EQ(game.image.byteAt(0x97B0), 0x5C);
   ExpectOnlyPoolAndPointersChanged(before, game.image, builder.playerAddress(1, 0));

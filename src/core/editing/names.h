@@ -22,9 +22,10 @@ enum class NameOutcome {
   kNotAPlayer,     // the row shows no player (slot 999, an empty or unusable squad slot): the box
                    // is emptied, nothing is written
   kNoRoom,         // the longer name needs more bytes than the pool has free: nothing written
-  kOutsidePool,    // the record does not lie wholly inside the player pool (a damaged snapshot),
-                   // so its length cannot change without moving bytes that are not the pool's:
-                   // nothing written. A rename that keeps the length is still written in place.
+  kOutsidePool,    // the record, or a record above it, does not lie wholly inside the player
+                   // pool (a damaged snapshot), so its length cannot change without moving bytes
+                   // that are not the pool's: nothing written. A rename that keeps the length is
+                   // still written in place.
   kOutsideMemory,  // the club's TeamRecord lies outside memory: nothing written
 };
 

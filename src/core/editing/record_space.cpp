@@ -35,6 +35,20 @@ void ShiftPointersAbove(GameImage& image, const EditorTables& tables, Address ab
   }
 }
 
+// True when a record whose pointer lies in (above, 0x97AD] runs past the pool's end: a shrink
+// would move its first bytes and its pointer but not the rest of it.
+bool RecordAboveRunsPastThePool(const GameImage& image, const EditorTables& tables, Address above) {
+  for (int team = 1; team <= map::kTeams; ++team) {
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      const Address pointer = SquadPointer(image, tables, team, slot);
+      if (pointer <= above || pointer > kPoolEnd) continue;
+      const auto record = PlayerAt(image, pointer);
+      if (record && record->lastByte() > kPoolEnd) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ResizeOutcome ResizePlayerRecord(GameImage& image, const EditorTables& tables,
@@ -54,6 +68,7 @@ ResizeOutcome ResizePlayerRecord(GameImage& image, const EditorTables& tables,
     MoveBytes(image, tail, tail + growth, kPoolEnd - growth - tail + 1);
     ShiftPointersAbove(image, tables, r, static_cast<int>(growth));
   } else {
+    if (RecordAboveRunsPastThePool(image, tables, r)) return ResizeOutcome::kOutsidePool;
     const auto shrink = static_cast<Address>(oldLength - newLength);
     MoveBytes(image, tail, tail - shrink, kPoolEnd - tail + 1);
     const std::vector<std::uint8_t> zeros(shrink, 0);

@@ -10,7 +10,8 @@ namespace quintrell {
 enum class ResizeOutcome {
   kResized,      // the record has the new length; its name bytes are still to be written
   kNoRoom,       // the pool has fewer bytes free than the growth needs: nothing changed
-  kOutsidePool,  // the record does not lie wholly inside the pool: nothing changed
+  kOutsidePool,  // the record does not lie wholly inside the pool, or (for a shrink) a record
+                 // above it runs past the pool's end: nothing changed
 };
 
 /// Gives `record` room for a name of `newLength` bytes (1..8) and sets its length byte; the
