@@ -87,8 +87,8 @@ Applied ApplyPlayerName(EditSession& session, Arguments args) {
       return NoRoom(game, before, edit.normalised);
     case NameOutcome::kOutsidePool:
       return QStringLiteral(
-          "the player's record does not lie wholly inside the player pool (a damaged snapshot), "
-          "so his name cannot change its length");
+          "the player's record, or one above it, does not lie wholly inside the player pool (a "
+          "damaged snapshot), so his name cannot change its length");
     case NameOutcome::kOutsideMemory:
       break;
   }
