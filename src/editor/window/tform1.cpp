@@ -13,6 +13,7 @@
 #include "commands/data_tape_command.h"
 #include "commands/snapshot_load_command.h"
 #include "commands/snapshot_save_command.h"
+#include "figures/figures_area.h"
 #include "game.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   names_ = std::make_unique<NamesArea>(state_, controls_, menu_, *display_);
   managed_ = std::make_unique<ManagedArea>(state_, controls_);
   transfers_ = std::make_unique<TransfersArea>(state_, controls_, *display_, lock_, locale_);
+  figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
   connectHandlers();
   FormCreate();
 }
@@ -122,7 +124,7 @@ void TForm1::ResetHintsBox() {
 }
 
 void TForm1::ShowFixesMarks() {
-  // The three check marks of the Fixes menu will be set from the repair markers here.
+  figures_->repairs.ShowFixesMarks();
 }
 
 void TForm1::CaptionTeamItems() {

@@ -14,6 +14,7 @@ class QAction;
 
 namespace quintrell::editor {
 
+class FiguresArea;
 class ManagedArea;
 class NamesArea;
 class Prompts;
@@ -82,6 +83,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<NamesArea> names_;
   std::unique_ptr<ManagedArea> managed_;
   std::unique_ptr<TransfersArea> transfers_;
+  std::unique_ptr<FiguresArea> figures_;
 };
 
 }  // namespace quintrell::editor
