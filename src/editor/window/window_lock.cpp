@@ -2,6 +2,7 @@
 #include "window/window_lock.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +33,8 @@ void WindowLock::lock() {
   }
   lockMenu(menu_.file1->menuAction());
   lockMenu(menu_.options1->menuAction());
+  window_ = controls_.client->window();
+  window_->installEventFilter(this);
 }
 
 void WindowLock::lockMenu(QAction* menuAction) {
@@ -47,6 +50,7 @@ void WindowLock::lockMenu(QAction* menuAction) {
 void WindowLock::unlock() {
   if (!locked_) return;
   locked_ = false;
+  if (window_) window_->removeEventFilter(this);
   for (const QPointer<QWidget>& widget : widgets_) {
     if (widget) widget->setEnabled(true);
   }
@@ -55,6 +59,18 @@ void WindowLock::unlock() {
   }
   widgets_.clear();
   actions_.clear();
+}
+
+bool WindowLock::eventFilter(QObject*, QEvent* event) {
+  // A key that no control took is offered to the window's shortcuts, the menu bar's included;
+  // taking it here leaves it to the control with the keyboard.
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool alt = (key->modifiers() & Qt::AltModifier) != 0 || key->key() == Qt::Key_Alt ||
+                   key->key() == Qt::Key_Meta;
+  if (!alt) return false;
+  event->accept();
+  return true;
 }
 
 }  // namespace quintrell::editor

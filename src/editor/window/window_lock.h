@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -15,8 +16,12 @@ struct MainMenu;
 /// control and button, the colour swatch, the "Hints" check box (the controls inside both group
 /// boxes included), and the menus "File" and "Options" with every item and submenu in them, so
 /// that neither their access keys nor their Ctrl shortcuts reach anything. Labels and group
-/// boxes are left alone. It remembers what it disabled and enables exactly that again.
-class WindowLock {
+/// boxes are left alone. It remembers what it disabled and enables exactly that again. While
+/// it is locked, Alt and its combinations reach no menu: the menu bar would otherwise take the
+/// keyboard (Alt alone, or a disabled menu's access key) and leave the list without it.
+class WindowLock final : public QObject {
+  Q_OBJECT
+
  public:
   WindowLock(const FormControls& controls, const MainMenu& menu);
 
@@ -26,12 +31,16 @@ class WindowLock {
   void unlock();
   [[nodiscard]] bool locked() const { return locked_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void lockMenu(QAction* menuAction);
 
   const FormControls& controls_;
   const MainMenu& menu_;
   bool locked_ = false;
+  QPointer<QWidget> window_;
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> actions_;
 };
