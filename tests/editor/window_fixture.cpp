@@ -84,4 +84,10 @@ void WindowTest::pasteOver(QLineEdit* box, const QString& text) {
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+void WindowTest::doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at) {
+  QTest::mouseClick(widget, button, {}, at);
+  QTest::mouseDClick(widget, button, {}, at);
+  QTest::mouseRelease(widget, button, {}, at);
+}
+
 }  // namespace quintrell::editor

@@ -57,6 +57,9 @@ class WindowTest : public testing::Test {
   void selectAll(QLineEdit* box);
   /// The clipboard gets `text`; then Ctrl+V into `box` over all of its text.
   void pasteOver(QLineEdit* box, const QString& text);
+  /// A double click as the platform delivers it: press, release, the second press as a double
+  /// click, release.
+  static void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at);
 
   QTemporaryDir folder;
   ScriptedPrompts prompts;
