@@ -1,12 +1,16 @@
 // The Quintrell Editor — the window's own work over the demo league: a whole load to the first
-// complete team view, and one click of the team arrows (a full team view).
+// complete team view, one click of the team arrows (a full team view), and one keystroke into a
+// player's name that moves the player pool.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "fixture/snapshot_builder.h"
+#include "image/packed_text.h"
 #include "prompts/scripted_prompts.h"
 #include "qt_locale.h"
 #include "reports/team_view.h"
@@ -55,6 +59,40 @@ void BM_UpDown1Click(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpDown1Click)->Unit(benchmark::kMicrosecond);
+
+// The name box of club 1's first player whose name takes one byte more with one more letter.
+QLineEdit* GrowingNameBox(const TForm1& form) {
+  for (int row = 0; row < quintrell::editor::numbers::kRows; ++row) {
+    QLineEdit* box = form.controls().nameBox(row);
+    const int length = static_cast<int>(box->text().size());
+    if (length > 0 && length < 12 &&
+        quintrell::PackedLength(length + 1) > quintrell::PackedLength(length)) {
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+// A real key press into the selected player's name box, with all that follows it (the record
+// and every one above it moved, the pointers, the bytes-free line, the Transfer caption): a
+// letter added, then taken away again, so that each iteration moves the pool by one byte.
+void BM_Edit2ChangeKeystroke(benchmark::State& state) {
+  Editor editor;
+  editor.form.loadSnapshotFile(editor.path);
+  QLineEdit* box = GrowingNameBox(editor.form);
+  if (box == nullptr) {
+    state.SkipWithError("no name of club 1 grows by a byte");
+    return;
+  }
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_End);
+  bool grow = true;
+  for (auto _ : state) {
+    QTest::keyClick(box, grow ? Qt::Key_K : Qt::Key_Backspace);
+    grow = !grow;
+  }
+}
+BENCHMARK(BM_Edit2ChangeKeystroke)->Unit(benchmark::kMicrosecond);
 
 // For comparison: the core's part of a click, the TeamView without any control.
 void BM_CoreShowTeamOnly(benchmark::State& state) {
