@@ -71,8 +71,7 @@ class TransfersTest : public WindowTest {
   void pick(const QString& line) {
     const QList<QListWidgetItem*> found = list()->findItems(line, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << line.toStdString();
-    doubleClick(list()->viewport(), Qt::LeftButton,
-                list()->visualItemRect(found.front()).center());
+    doubleClick(list()->viewport(), Qt::LeftButton, list()->visualItemRect(found.front()).center());
   }
   // Every control the list keeps from the user, with whether it can be used.
   [[nodiscard]] std::map<std::string, bool> lockedSet() const {
