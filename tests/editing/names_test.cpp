@@ -46,6 +46,12 @@ TEST(SetClubNameTest, WritesTheTenBytesAndTheCaption) {
       {"TOWN ", "TOWN "},  // the caption keeps what was typed, untrimmed
       {"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOP"},
       {"\xA3-.'", "\xA3-.'"},
+      // The keys for the pound sign, and pasted characters of codes shared with others, show
+      // as the game reads them back.
+      {"CUP]", "CUP\xA3"},
+      {"CUP`", "CUP\xA3"},
+      {"A[\\^_", "Ac.'-"},
+      {"CAF\xC9", "CAF "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

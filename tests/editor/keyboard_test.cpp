@@ -100,8 +100,9 @@ TEST_F(KeyboardTest, NameBoxesTakeLettersAndTheNameSigns) {
     int box;
     const char* shown;
   };
-  // Typed: "x", "y", Backspace, then space ' - . ] ` and "z".
-  for (const Case& c : {Case{2, "x '-.]`z"}, Case{1, "X '-.]`Z"}}) {
+  // Typed: "x", "y", Backspace, then space ' - . ] ` and "z". A player's box keeps what was
+  // typed; the club's box shows the name as stored, the two pound keys as "£".
+  for (const Case& c : {Case{2, "x '-.]`z"}, Case{1, "X '-.\xC2\xA3\xC2\xA3Z"}}) {
     selectAll(edit(c.box));
     for (const QChar ch : QStringLiteral("xy")) TypeCharacter(edit(c.box), ch);
     QTest::keyClick(edit(c.box), Qt::Key_Backspace);

@@ -61,7 +61,8 @@ TEST_F(NamesTest, ClubNameTypedIsStoredAndShownNormalisedWithItsMenuItem) {
   };
   const Case cases[] = {{"town", "TOWN", "TOWN"},
                         {"city", "cITY", "cITY"},
-                        {"Mc'D-x. ]", "Mc'D-X. ]", "Mc'D-X. \xA3"}};  // "]" types the pound
+                        // "]" is the key for the pound sign, which shows at once
+                        {"Mc'D-x. ]", "Mc'D-X. \xC2\xA3", "Mc'D-X. \xA3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     selectAll(edit(1));

@@ -38,7 +38,9 @@ NameEdit SetClubName(Game& game, int team, std::string_view text) {
   if (text.empty()) return edit;
   auto normalised = NormaliseName(text);
   if (!normalised) return edit;
-  edit.normalised = normalised->substr(0, team_record::kNameCharacters);
+  // The box and the Teams menu show the name as the game will read it back, so a "]" typed
+  // for the pound sign shows as "£" at once rather than only after the next load.
+  edit.normalised = StoredText(normalised->substr(0, team_record::kNameCharacters));
   if (!IsTeam(team)) {
     edit.outcome = NameOutcome::kOutsideMemory;
     return edit;

@@ -31,17 +31,17 @@ enum class NameOutcome {
 
 struct NameEdit {
   NameOutcome outcome = NameOutcome::kIgnored;
-  /// The normalised text (club names: up to 16 characters; player names: the first 12),
-  /// whenever the text passed NormaliseName.
+  /// The normalised text (club names: up to 16 characters, as StoredText reads them back;
+  /// player names: the first 12), whenever the text passed NormaliseName.
   std::string normalised;
 };
 
 /// The club-name box's change (Refreshing not set): an empty or rejected text is ignored;
 /// otherwise the normalised text is packed into the 10 bytes at TeamRecordAddress + 1..+10 and
-/// becomes the club's caption in game.teamCaption (untrimmed), which the Teams menu, the team
-/// view and the transfer list show. Characters after the 16th are ignored. kOutsideMemory, with
-/// nothing written and the caption kept, when the ten name bytes do not lie in memory or there
-/// is no team `team`.
+/// becomes the club's caption in game.teamCaption (untrimmed, and as StoredText reads it back,
+/// so "]" shows as "£"), which the Teams menu, the team view and the transfer list show. Characters
+/// after the 16th are ignored. kOutsideMemory, with nothing written and the caption kept, when the
+/// ten name bytes do not lie in memory or there is no team `team`.
 NameEdit SetClubName(Game& game, int team, std::string_view text);
 
 /// A player-name box's change (Refreshing not set) for squad slot `slot` of `team` (`slot` is

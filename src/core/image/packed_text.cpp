@@ -44,6 +44,13 @@ std::array<std::uint8_t, Bytes> Encode(std::string_view text, std::size_t maxCha
 
 }  // namespace
 
+std::string StoredText(std::string_view text) {
+  std::string stored;
+  stored.reserve(text.size());
+  for (const char c : text) AppendPackedCode(stored, CharToPackedCode(c));
+  return stored;
+}
+
 void AppendPackedCode(std::string& nameBuffer, int code) {
   if (code < 0 || code > kMaxCode) return;
   if (code == 0) {

@@ -42,6 +42,10 @@ void AppendPackedCode(std::string& nameBuffer, int code);
 /// uses the first PackedLength(characters) of them.
 [[nodiscard]] std::array<std::uint8_t, 8> EncodePlayerName(std::string_view playerNameText);
 
+/// The text as the game will read it back: each character replaced by the character of its
+/// code ("]" and "`" by "£", "[" by "c", a character without a code of its own by a space).
+[[nodiscard]] std::string StoredText(std::string_view text);
+
 /// ceil(5 × characters ÷ 8): the bytes a name of that many characters takes.
 [[nodiscard]] constexpr int PackedLength(int characters) {
   return (5 * characters + 7) / 8;
