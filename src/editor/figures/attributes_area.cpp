@@ -2,6 +2,7 @@
 #include "figures/attributes_area.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "editing/attributes.h"
 #include "figures/figure_box.h"
@@ -43,18 +44,20 @@ int AttributesArea::slotOfRow(int row) const {
 }
 
 void AttributesArea::Edit22Change(QLineEdit* box) {
-  if (state_.Refreshing || !state_.game) return;
+  if (state_.Refreshing || showingStored_ || !state_.game) return;
   const FigureEdit edit = SetPlayerPosition(*state_.game, state_.CurrentTeam, slotOfRow(TagOf(box)),
                                             ToCp1252(box->text()));
+  const QScopedValueRollback showing(showingStored_, true);
   ShowFigureEdit(box, edit, prompts_);
 }
 
 void AttributesArea::Edit65Change(QLineEdit* box) {
-  if (state_.Refreshing || !state_.game) return;
+  if (state_.Refreshing || showingStored_ || !state_.game) return;
   const int row = TagOf(box);
   const FigureEdit edit =
       SetPlayerStrength(*state_.game, state_.CurrentTeam, slotOfRow(row), ToCp1252(box->text()));
   if (edit.outcome != FigureOutcome::kWritten && edit.outcome != FigureOutcome::kOutOfRange) {
+    const QScopedValueRollback showing(showingStored_, true);
     ShowFigureEdit(box, edit, prompts_);
     return;
   }
@@ -93,7 +96,10 @@ void AttributesArea::showStrength(int row) {
   if (!figures) return;
   state_.CurrentLevels = figures->levels;
   display_.ShowElementCounts();
-  SetBoxText(c_.strengthBox(row), FromCp1252(figures->strengthText));
+  {
+    const QScopedValueRollback showing(showingStored_, true);
+    SetBoxText(c_.strengthBox(row), FromCp1252(figures->strengthText));
+  }
   SetBoxText(c_.wageBox(row), FromCp1252(figures->wageText));
   c_.levelArrows(row)->setPosition(figures->levelTotal);
   ShowTeamSummaryOfRows(game, team, c_, locale_);

@@ -54,6 +54,9 @@ class AttributesArea final : public QObject {
   const Locale& locale_;
   Prompts& prompts_;
   ClickWatcher* clicks_;
+  /// Set while a box is given its stored value: that change is the program's, not the user's,
+  /// and stores nothing (a refused position written back would clear the injured bit).
+  bool showingStored_ = false;
 };
 
 }  // namespace quintrell::editor
