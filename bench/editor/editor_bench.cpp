@@ -1,6 +1,7 @@
 // The Quintrell Editor — the window's own work over the demo league: a whole load to the first
 // complete team view, one click of the team arrows (a full team view), and one keystroke into a
-// player's name that moves the player pool.
+// player's name that moves the player pool; over a full league, one click of a wage element's
+// arrows and one keystroke into a strength box.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,10 +24,12 @@ using quintrell::editor::ScriptedPrompts;
 using quintrell::editor::TForm1;
 using quintrell::editor::UpDown;
 
-// The demo league in a temporary folder, and the window.
+// A league (the demo league unless told otherwise) in a temporary folder, and the window.
 struct Editor {
-  Editor() : form(prompts) {
-    const auto bytes = quintrell::fixture::DemoLeague().build();
+  explicit Editor(
+      const quintrell::fixture::SnapshotBuilder& league = quintrell::fixture::DemoLeague())
+      : form(prompts) {
+    const auto bytes = league.build();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the snapshot");
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
@@ -105,6 +108,69 @@ void BM_CoreShowTeamOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CoreShowTeamOnly)->Unit(benchmark::kMicrosecond);
+
+// 66 clubs of 18 players (1,188), every strength of three digits.
+quintrell::fixture::SnapshotBuilder FullLeague() {
+  namespace map = quintrell::map;
+  quintrell::fixture::SnapshotBuilder builder;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    auto& squad = builder.club(team).squad;
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      quintrell::fixture::PlayerSpec player;
+      player.name = {static_cast<char>('A' + slot), static_cast<char>('A' + (team - 1) % 26), 'W'};
+      player.position = 1 + (team + slot) % 11;
+      player.strength = static_cast<std::uint8_t>(100 + (team * 37 + slot * 11) % 156);
+      squad.emplace_back(player);
+    }
+  }
+  return builder;
+}
+
+// One click of wage element 0's arrows: the element stored, all 1,188 players repriced through
+// the copies, the team shown again, the league totals, lines and ranks formed again. Up, then
+// down again, so that every iteration does the same work.
+void BM_UpDown40Click(benchmark::State& state) {
+  Editor editor(FullLeague());
+  editor.form.loadSnapshotFile(editor.path);
+  UpDown* arrows = editor.form.controls().upDown[40];
+  if (arrows->max() <= arrows->position()) {
+    state.SkipWithError("wage element 0 cannot go up");
+    return;
+  }
+  bool up = true;
+  for (auto _ : state) {
+    arrows->click(up ? UpDown::Direction::kUp : UpDown::Direction::kDown);
+    up = !up;
+  }
+}
+BENCHMARK(BM_UpDown40Click)->Unit(benchmark::kMicrosecond);
+
+// A real key press into the first row's strength box: the strength stored, the row, the team
+// summary, the league totals and lines and the ranks formed again. The last digit is taken
+// away, then typed again.
+void BM_Edit65ChangeKeystroke(benchmark::State& state) {
+  Editor editor(FullLeague());
+  editor.form.loadSnapshotFile(editor.path);
+  QLineEdit* box = editor.form.controls().strengthBox(0);
+  const QString strength = box->text();
+  if (strength.size() != 3) {
+    state.SkipWithError("the first row's strength has no three digits");
+    return;
+  }
+  const char last = strength.back().toLatin1();
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_End);
+  bool erase = true;
+  for (auto _ : state) {
+    if (erase) {
+      QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+      QTest::keyClick(box, last);
+    }
+    erase = !erase;
+  }
+}
+BENCHMARK(BM_Edit65ChangeKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
