@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "report_fixture.h"
 #include "reports/team_view.h"
 
@@ -200,6 +202,29 @@ TEST(LeagueReorder, TheBlockFollowsTheListWhenPositionsAreNotInBlockOrder) {
   EXPECT_TRUE(LeagueTableDragDrop(game, table, first, std::nullopt).moved);
   EXPECT_EQ(Order(table), "ACDEFGHIJKLMNOPQRSTUVB");
   ExpectDivisionFollows(game, 2, Order(table));
+}
+
+TEST(LeagueReorder, ClosingATableCaptionsItsDivisionOnly) {
+  struct Case {
+    int tag;
+    std::vector<int> teams;
+  };
+  std::vector<int> division2;
+  for (int team = 23; team <= 44; ++team) division2.push_back(team);
+  const Case cases[] = {{kDivision2, division2}, {0, {}}, {100, {}}, {256, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Game game = Load(Lettered(2));
+    for (std::string& caption : game.teamCaption) caption = "STALE";
+    EXPECT_EQ(CaptionShownDivision(game, c.tag), c.teams);
+    for (int team = 1; team <= 66; ++team) {
+      const bool captioned = std::find(c.teams.begin(), c.teams.end(), team) != c.teams.end();
+      EXPECT_EQ(game.teamCaption[static_cast<std::size_t>(team)] == "STALE", !captioned) << team;
+    }
+    if (!c.teams.empty()) {
+      EXPECT_EQ(game.teamCaption[23], "A");
+    }
+  }
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ void CaptionDivisionItems(Game& game, int division) {
   }
 }
 
+std::vector<int> CaptionShownDivision(Game& game, int shownDivisionTag) {
+  const auto tags = BindLeagueItems();
+  const auto found = std::find(tags.begin(), tags.end(), shownDivisionTag);
+  if (found == tags.end()) return {};
+  const int division = static_cast<int>(found - tags.begin()) + 1;
+  CaptionDivisionItems(game, division);
+  std::vector<int> teams;
+  for (int team = FirstTeamOf(division); team < FirstTeamOf(division) + kTeams; ++team) {
+    teams.push_back(team);
+  }
+  return teams;
+}
+
 DropResult LeagueTableDragDrop(Game& game, LeagueTable& table, std::span<const int> selectedRows,
                                std::optional<int> targetRow) {
   DropResult result;

@@ -49,4 +49,9 @@ DropResult LeagueTableDragDrop(Game& game, LeagueTable& table, std::span<const i
 /// clubs' names, as the load makes them.
 void CaptionDivisionItems(Game& game, int division);
 
+/// The closing of a league table: CaptionDivisionItems for the division whose tag is
+/// `shownDivisionTag`. Returns the team numbers captioned, the division's 22 in order; none for
+/// a tag that names no division.
+std::vector<int> CaptionShownDivision(Game& game, int shownDivisionTag);
+
 }  // namespace quintrell

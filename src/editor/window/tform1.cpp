@@ -17,9 +17,13 @@
 #include "game.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
+#include "leagues/leagues_area.h"
 #include "managed/managed_area.h"
 #include "names/names_area.h"
 #include "prompts/prompts.h"
+#include "rankings/list_popup.h"
+#include "rankings/rankings_area.h"
+#include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
 #include "transfers/transfers_area.h"
 #include "window/access_keys.h"
@@ -56,6 +60,12 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   names_ = std::make_unique<NamesArea>(state_, controls_, menu_, *display_);
   managed_ = std::make_unique<ManagedArea>(state_, controls_);
   transfers_ = std::make_unique<TransfersArea>(state_, controls_, *display_, lock_, locale_);
+  stripes_ = std::make_unique<StripeMenus>(menu_);
+  popup_ = std::make_unique<ListPopup>(controls_.popupMenu1);
+  rankings_ = std::make_unique<RankingsArea>(state_, controls_, *display_, lock_, locale_,
+                                             *stripes_, *popup_);
+  leagues_ = std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_,
+                                           *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
   connectHandlers();
   FormCreate();
@@ -136,7 +146,7 @@ void TForm1::CaptionTeamItems() {
 }
 
 void TForm1::TagLeaguesItems() {
-  // The Leagues items will get their division tags and their handler here.
+  leagues_->BindLeagueItems();
 }
 
 void TForm1::ShowFirstTeam() {
@@ -156,7 +166,7 @@ void TForm1::ShowEditingLayout() {
 }
 
 void TForm1::ResetStripeMenus() {
-  // The stripe colour menus will be reset to their default colours here.
+  stripes_->ResetStripeMenus();
 }
 
 void TForm1::SaveSnapshot1Click() {

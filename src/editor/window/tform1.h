@@ -15,9 +15,13 @@ class QAction;
 namespace quintrell::editor {
 
 class FiguresArea;
+class LeaguesArea;
+class ListPopup;
 class ManagedArea;
 class NamesArea;
 class Prompts;
+class RankingsArea;
+class StripeMenus;
 class TeamDisplay;
 class TransfersArea;
 
@@ -84,6 +88,10 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<ManagedArea> managed_;
   std::unique_ptr<TransfersArea> transfers_;
   std::unique_ptr<FiguresArea> figures_;
+  std::unique_ptr<StripeMenus> stripes_;
+  std::unique_ptr<ListPopup> popup_;
+  std::unique_ptr<RankingsArea> rankings_;
+  std::unique_ptr<LeaguesArea> leagues_;
 };
 
 }  // namespace quintrell::editor
