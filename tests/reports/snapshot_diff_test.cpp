@@ -137,6 +137,21 @@ TEST(SnapshotDiff, EachEditShowsAsWhatItChangedInTheGame) {
       {"same length name",
        [](Game& g) { (void)SetPlayerName(g, 1, 2, "BONES"); },
        {"team 1 slot 2 JONES renamed 'JONES '->'BONES '"}},
+      // The first rename moves SEVEN A's record; the second renames him there.
+      {"two renames",
+       [](Game& g) {
+         (void)SetPlayerName(g, 1, 2, "JONESTOWN");
+         (void)SetPlayerName(g, 7, 0, "EIGHT A");
+       },
+       {"team 1 slot 2 JONES renamed 'JONES '->'JONESTOWN'",
+        "team 7 slot 0 SEVEN A renamed 'SEVEN A '->'EIGHT A '", "pool 7->5 moved 14"}},
+      // A pointer into game code adds a record, so the records are matched by address or name.
+      {"one more record",
+       [](Game& g) {
+         (void)SetPlayerName(g, 1, 2, "BONES");
+         g.image.setWord(SnapshotBuilder::teamRecordAddress(2) + team_record::kSquad, 0x5000);
+       },
+       {"team 1 slot 2 JONES renamed 'JONES '->'BONES '", "team 2 slot 0  added"}},
       {"transfer",
        [](Game& g) { (void)TransferPlayer(g, 7, 3, 1); },
        {"team 1 slot 1 SEVEN D added", "team 7 slot 3 SEVEN D removed"}},

@@ -8,6 +8,7 @@
 
 #include "image/packed_text.h"
 #include "image/player_pool.h"
+#include "reports/player_match.h"
 
 namespace quintrell {
 
@@ -107,10 +108,19 @@ std::span<const std::uint8_t> NameBytes(const GameImage& image, const PlayerReco
   return image.range(record.address, record.nameLength + 1u);
 }
 
+// What the comparison of every squad slot shares.
+struct Squads {
+  const GameImage& a;
+  const GameImage& b;
+  PlayerMatch match;
+  int recordsMoved = 0;
+};
+
 // One slot's comparison; appends what differs.
-void CompareSlot(const GameImage& a, std::uint16_t pointerA, const GameImage& b,
-                 std::uint16_t pointerB, int slot, std::vector<SquadChange>& changes,
-                 int& recordsMoved) {
+void CompareSlot(Squads& squads, std::uint16_t pointerA, std::uint16_t pointerB, int slot,
+                 std::vector<SquadChange>& changes) {
+  const GameImage& a = squads.a;
+  const GameImage& b = squads.b;
   const std::optional<PlayerRecord> pa = PlayerAt(a, pointerA);
   const std::optional<PlayerRecord> pb = PlayerAt(b, pointerB);
   if (!pa && !pb) {
@@ -122,13 +132,13 @@ void CompareSlot(const GameImage& a, std::uint16_t pointerA, const GameImage& b,
   }
   const std::string nameA = pa ? PlayerName(a, *pa) : std::string();
   const std::string nameB = pb ? PlayerName(b, *pb) : std::string();
-  const bool samePlayer = pa && pb && (pointerA == pointerB || Trim(nameA) == Trim(nameB));
+  const bool samePlayer = pa && pb && squads.match.same(pointerA, nameA, pointerB, nameB);
   if (!samePlayer) {
     if (pa) changes.push_back({slot, SquadChangeKind::kRemoved, Trim(nameA), {}, {}});
     if (pb) changes.push_back({slot, SquadChangeKind::kAdded, Trim(nameB), {}, {}});
     return;
   }
-  if (pointerA != pointerB) ++recordsMoved;
+  if (pointerA != pointerB) ++squads.recordsMoved;
   SquadChange change{slot, SquadChangeKind::kChanged, Trim(nameA), {}, {}};
   const std::span<const std::uint8_t> bytesA = NameBytes(a, *pa);
   const std::span<const std::uint8_t> bytesB = NameBytes(b, *pb);
@@ -138,8 +148,8 @@ void CompareSlot(const GameImage& a, std::uint16_t pointerA, const GameImage& b,
   if (change.renamed || !change.fields.empty()) changes.push_back(std::move(change));
 }
 
-ClubDiff CompareClub(const Game& before, int teamBefore, const Game& after, int team,
-                     int& recordsMoved) {
+ClubDiff CompareClub(Squads& squads, const Game& before, int teamBefore, const Game& after,
+                     int team) {
   const Address recordA = RecordOf(before, teamBefore);
   const Address recordB = RecordOf(after, team);
   ClubDiff club{team, teamBefore, after.teamCaption[Index(team)], {}, {}, {}};
@@ -153,9 +163,8 @@ ClubDiff CompareClub(const Game& before, int teamBefore, const Game& after, int 
     if (a != b) club.fields.push_back({field.name, a, b});
   }
   for (int slot = 0; slot < map::kSquadSlots; ++slot) {
-    CompareSlot(before.image, SquadPointer(before.image, before.tables, teamBefore, slot),
-                after.image, SquadPointer(after.image, after.tables, team, slot), slot, club.squad,
-                recordsMoved);
+    CompareSlot(squads, SquadPointer(before.image, before.tables, teamBefore, slot),
+                SquadPointer(after.image, after.tables, team, slot), slot, club.squad);
   }
   return club;
 }
@@ -196,13 +205,15 @@ std::array<int, map::kTeams + 1> PairClubs(const Game& before, const Game& after
 
 std::vector<ClubDiff> CompareClubs(const Game& before, const Game& after, int& recordsMoved) {
   const std::array<int, map::kTeams + 1> pair = PairClubs(before, after);
+  Squads squads{before.image, after.image, PlayerMatch(before, after)};
   std::vector<ClubDiff> clubs;
   for (int team = 1; team <= map::kTeams; ++team) {
-    ClubDiff club = CompareClub(before, pair[Index(team)], after, team, recordsMoved);
+    ClubDiff club = CompareClub(squads, before, pair[Index(team)], after, team);
     if (club.renamed || !club.fields.empty() || !club.squad.empty()) {
       clubs.push_back(std::move(club));
     }
   }
+  recordsMoved = squads.recordsMoved;
   return clubs;
 }
 

@@ -30,9 +30,9 @@ struct TextChange {
 
 enum class SquadChangeKind { kAdded, kRemoved, kChanged };
 
-/// One squad slot of a club whose player differs. The player of a slot is the same in both
-/// games when the slot's pointer or the player's name stayed the same; otherwise the old player
-/// was removed and another added.
+/// One squad slot of a club whose player differs. When the slot holds the same player in both
+/// games (PlayerMatch) his changes are listed; otherwise the old player was removed and another
+/// added.
 struct SquadChange {
   int slot = 0;
   SquadChangeKind kind = SquadChangeKind::kChanged;
