@@ -14,6 +14,13 @@ enum ExitStatus : int {
   kUsageError = 2,  // unknown command or wrong arguments; the usage is on the error stream
 };
 
+/// The statuses of `diff --exit-code`, as diff(1) has them: 0 the same, 1 different, 2 trouble
+/// (a refused file or a usage error).
+enum DiffStatus : int {
+  kDiffer = 1,
+  kTrouble = 2,
+};
+
 /// Runs one command line. `args` are the arguments after the program's name, for example
 /// {"view", "league.sna", "7", "--locale", "en_GB"}. What the command prints goes to `out`,
 /// refusals and the usage to `err`. Returns the exit status.

@@ -17,6 +17,8 @@ struct CommandLine {
   const Locale& locale;
   QTextStream& out;
   QTextStream& err;
+  bool json = false;      // diff's --json
+  bool exitCode = false;  // diff's --exit-code
 };
 
 /// Prints `reason` as one line on the error stream and returns kRefused.
@@ -25,6 +27,7 @@ int Refuse(QTextStream& err, const QString& reason);
 int UsageError(QTextStream& err, const QString& problem);
 
 int RunCheck(const CommandLine& line);  // check SNAPSHOT
+int RunDiff(const CommandLine& line);   // diff A B [--json] [--exit-code]
 int RunDump(const CommandLine& line);   // dump SNAPSHOT
 int RunEdit(const CommandLine& line);   // edit SNAPSHOT OUT OPERATION...
 int RunTape(const CommandLine& line);   // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]

@@ -22,8 +22,9 @@ struct Command {
   int (*run)(const CommandLine&);
 };
 
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 6> kCommands = {{
     {"check", 1, false, false, RunCheck},
+    {"diff", 2, false, false, RunDiff},
     {"dump", 1, false, false, RunDump},
     {"edit", 3, true, false, RunEdit},
     {"tape", 3, false, true, RunTape},
@@ -85,6 +86,51 @@ QString EditUsage() {
   return usage;
 }
 
+// The diff command, its output and its exit status.
+QString DiffUsage() {
+  return QStringLiteral(
+      "  diff A B [--json] [--exit-code]\n"
+      "                       print what differs from snapshot A to snapshot B in the game's\n"
+      "                       terms, one line each: each club by team number (name, colour,\n"
+      "                       money, ground, gates, league record and position, and its squad:\n"
+      "                       players added, removed, renamed or changed, by slot), each\n"
+      "                       division's elements and order, the managed club, the rating, the\n"
+      "                       injury table, the repairs, the tape fields, the scout texts, the\n"
+      "                       player pool, and how many of the bytes the editor does not decode\n"
+      "                       differ, by address range. Nothing when they are the same.\n"
+      "                       --json prints one object instead (indented, keys in alphabetical\n"
+      "                       order; every value that changed as a pair [A, B]):\n"
+      "                         identical    true when the two are byte for byte the same\n"
+      "                         teams        [{number (in B), was (the team number in A), name,\n"
+      "                                      renamed [A, B] (only when the name's bytes differ),\n"
+      "                                      changes {field: [A, B]}, squad [{slot, change\n"
+      "                                      (\"added\", \"removed\" or \"changed\"), name,\n"
+      "                                      renamed, changes}]}]; club fields division_bits,\n"
+      "                                      position, balance, capacity, average_gate,\n"
+      "                                      last_home_gate, played, won, drawn, lost, for,\n"
+      "                                      against, colour; player fields position,\n"
+      "                                      status_bits, reserve, injured, games, goals,\n"
+      "                                      strength, and record for a slot empty in both\n"
+      "                         elements     [{kind (\"wage\" or \"valuation\"), division,\n"
+      "                                      element, value}]\n"
+      "                         league       {field: [A, B]}: managed_team, manager_rating,\n"
+      "                                      managed_division_copy, managed_gate_copy,\n"
+      "                                      managed_change_flag, managed_capacity_copy,\n"
+      "                                      golden_boot_marker, tape_marker, tape_data_sum,\n"
+      "                                      tape_header_sum, signature_m, signature_a\n"
+      "                         tape_name    [A, B], or null\n"
+      "                         injuries     [{entry (0..23), value}]\n"
+      "                         repairs      [{repair, marked [A, B], bytes (how many differ)}]\n"
+      "                         order        [{division, team, record, name, was (null when\n"
+      "                                      the club had no team number in A)}]\n"
+      "                         scout_texts  [{address, text}]\n"
+      "                         pool         {bytes_free, records_moved}, or null\n"
+      "                         other_bytes  {count, ranges [[first, last]], header_count,\n"
+      "                                      header_ranges (offsets 0..26)}\n"
+      "                       --exit-code exits as diff(1) does: 0 the same, 1 different,\n"
+      "                       2 trouble (a refused file or a usage error).\n");
+}
+
 }  // namespace
 
 QString UsageText() {
@@ -107,12 +153,13 @@ QString UsageText() {
       "  --locale NAME        the locale of money and decimal separators, e.g. en_GB;\n"
       "                       without it, the user's locale\n"
       "  --help               print this text\n"
+      "  --version            print the program's name and version\n"
       "  --                   ends the options: what follows is taken as it is\n"
       "An argument that begins with a single \"-\" is not an option: a tape name such as\n"
       "-CUP- is taken as it is.\n"
       "\n"
       "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
-  return head + EditUsage() + tail;
+  return head + DiffUsage() + EditUsage() + tail;
 }
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -122,13 +169,22 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
   const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QString(),
                                           QStringLiteral("OUT"));
   const QCommandLineOption helpOption(QStringLiteral("help"));
-  parser.addOptions({localeOption, snapshotOption, helpOption});
+  const QCommandLineOption versionOption(QStringLiteral("version"));
+  const QCommandLineOption jsonOption(QStringLiteral("json"));
+  const QCommandLineOption exitCodeOption(QStringLiteral("exit-code"));
+  parser.addOptions(
+      {localeOption, snapshotOption, helpOption, versionOption, jsonOption, exitCodeOption});
   QString problem;
   const std::optional<QStringList> arranged = ArrangedForParser(args, problem);
   if (!arranged) return UsageError(err, problem);
   if (!parser.parse(*arranged)) return UsageError(err, parser.errorText());
   if (parser.isSet(helpOption)) {
     out << UsageText();
+    out.flush();
+    return kSuccess;
+  }
+  if (parser.isSet(versionOption)) {
+    out << "quintrell " << QUINTRELL_VERSION << '\n';
     out.flush();
     return kSuccess;
   }
@@ -152,6 +208,12 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (parser.isSet(snapshotOption) && !command->takesSnapshotOption) {
     return UsageError(err, QStringLiteral("--snapshot belongs to the tape command only"));
   }
+  const bool json = parser.isSet(jsonOption);
+  const bool exitCode = parser.isSet(exitCodeOption);
+  if ((json || exitCode) && word != QLatin1String("diff")) {
+    return UsageError(err,
+                      QStringLiteral("--json and --exit-code belong to the diff command only"));
+  }
 
   QLocale qlocale;
   if (parser.isSet(localeOption)) {
@@ -164,7 +226,8 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
 
   std::optional<QString> snapshotOut;
   if (parser.isSet(snapshotOption)) snapshotOut = parser.value(snapshotOption);
-  const int status = command->run(CommandLine{positional, snapshotOut, locale, out, err});
+  const int status =
+      command->run(CommandLine{positional, snapshotOut, locale, out, err, json, exitCode});
   out.flush();
   err.flush();
   return status;
