@@ -112,6 +112,7 @@ TEST(Ground, BalanceTakesTwentyFourBitsLowByteFirst) {
     EXPECT_EQ(game.image.byteAt(kRecord + 12), (c.stored >> 8) & 0xFF);
     EXPECT_EQ(game.image.byteAt(kRecord + 13), c.stored >> 16);
     EXPECT_EQ(game.image.byteAt(kRecord + 14), 0x77);
+    EXPECT_EQ(ClubBalance(game, kTeam), c.stored);
   }
 }
 
@@ -128,6 +129,7 @@ TEST(Ground, AClubWhoseFieldsLieOutsideMemoryKeepsEveryByte) {
     EXPECT_EQ(SetAverageGate(game, team, "100").outcome, FigureOutcome::kOutsideMemory);
     EXPECT_EQ(SetGroundCapacity(game, team, 100), std::nullopt);
     EXPECT_EQ(SetBalance(game, team, "").outcome, FigureOutcome::kEmpty);
+    EXPECT_EQ(ClubBalance(game, team), 0u);
   }
   EXPECT_TRUE(game.image == before);
 }

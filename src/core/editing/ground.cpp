@@ -36,6 +36,10 @@ FigureEdit StoreFigure(Address address, std::size_t width, std::int64_t highest,
 
 }  // namespace
 
+std::uint32_t ClubBalance(const Game& game, int team) {
+  return game.image.tripleOr0(FieldOf(game, team, team_record::kBalance));
+}
+
 std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
   if (position < 1 || position > kHighestCapacity) return std::nullopt;
   const Address address = FieldOf(game, team, team_record::kCapacity);

@@ -1,6 +1,7 @@
 // The Quintrell Editor — a club's ground capacity, average gate and balance.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,10 @@
 #include "game.h"
 
 namespace quintrell {
+
+/// The balance a club's box shows: the 24 bits at TeamRecord + 11..+13 (0 where they lie
+/// outside memory, or for a team outside 1..66).
+[[nodiscard]] std::uint32_t ClubBalance(const Game& game, int team);
 
 /// The ground arrows reached `position`: the capacity byte at TeamRecord + 14 := position.
 /// Returns the stored byte; nullopt (nothing written) for a position outside 1..250, a team

@@ -44,8 +44,7 @@ void GroundArea::Edit83Change() {
   }
   const std::optional<int> managed = ManagedTeam(game.image);
   if (!managed) return;
-  const Address record = game.tables.teamRecordAddress[static_cast<std::size_t>(*managed)];
-  SetBoxText(c_.edit[63], QString::number(game.image.tripleOr0(record + team_record::kBalance)));
+  SetBoxText(c_.edit[63], QString::number(ClubBalance(game, *managed)));
 }
 
 }  // namespace quintrell::editor

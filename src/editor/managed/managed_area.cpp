@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editing/ground.h"
 #include "editing/managed_team.h"
 #include "text_codec.h"
 #include "window/box_text.h"
@@ -43,9 +44,7 @@ void ManagedArea::Edit63Change() {
   const FigureEdit edit = SetManagedBalance(game, ToCp1252(c_.edit[63]->text()));
   if (!edit.shown) return;
   SetBoxText(c_.edit[63], QString::number(*edit.shown));
-  const Address record =
-      game.tables.teamRecordAddress[static_cast<std::size_t>(state_.CurrentTeam)];
-  SetBoxText(c_.edit[83], QString::number(game.image.tripleOr0(record + team_record::kBalance)));
+  SetBoxText(c_.edit[83], QString::number(ClubBalance(game, state_.CurrentTeam)));
 }
 
 void ManagedArea::Edit64Change() {
