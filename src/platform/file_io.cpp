@@ -1,16 +1,115 @@
 // The Quintrell Editor — reading and safely replacing files.
 #include "file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <csignal>
 #include <memory>
+#include <system_error>
 
 namespace quintrell {
+namespace {
+
+QString SystemReason(int error) {
+  return QString::fromStdString(std::system_category().message(error));
+}
+
+// Why a file of this type is not read, or nullopt for a regular file.
+std::optional<QString> NotARegularFile(mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  const char* what = S_ISDIR(mode)                    ? "a folder"
+                     : S_ISFIFO(mode)                 ? "a named pipe"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                      : "not a file";
+  return QStringLiteral("It is %1, not a regular file, so it is not read.")
+      .arg(QLatin1String(what));
+}
+
+// Writes every byte, or reports the reason the system gives for the first one it refused: a
+// write that stops part-way returns a short count and records no error, so the rest is written
+// again until the system says why.
+bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes) {
+  const char* data = reinterpret_cast<const char*>(bytes.data());
+  auto left = static_cast<qint64>(bytes.size());
+  while (left > 0) {
+    const qint64 written = file.write(data, left);
+    if (written <= 0) return false;
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// An old file kept beside its successor until the whole group is in place.
+class KeptFile {
+ public:
+  explicit KeptFile(QString path) : path_(std::move(path)) {}
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+  ~KeptFile() {
+    if (!kept_.isEmpty()) QFile::remove(kept_);
+  }
+
+  // Links (or, where links are not possible, copies) an existing regular file to a name of its
+  // own in the same folder. False when an old file exists and cannot be kept.
+  bool keep() {
+    const QFileInfo info(path_);
+    if (!info.isFile()) return true;  // no old file, or nothing a file can replace
+    const QByteArray from = QFile::encodeName(path_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const QString name = QStringLiteral("%1.%2.old").arg(path_).arg(attempt);
+      if (QFileInfo::exists(name)) continue;
+      if (::link(from.constData(), QFile::encodeName(name).constData()) != 0 &&
+          !QFile::copy(path_, name)) {
+        return false;
+      }
+      kept_ = name;
+      return true;
+    }
+    return false;
+  }
+
+  // After a later file failed: the old file goes back, or the new one goes when there was none.
+  // When the old file cannot go back it stays where it was kept, and the reason says where.
+  bool putBack(QString& reason) {
+    if (kept_.isEmpty()) return QFile::remove(path_) || !QFileInfo::exists(path_);
+    if (::rename(QFile::encodeName(kept_).constData(), QFile::encodeName(path_).constData()) != 0) {
+      reason += QStringLiteral(" The old file of \"%1\" is kept as \"%2\".").arg(path_, kept_);
+    }
+    kept_.clear();
+    return reason.isEmpty();
+  }
+
+ private:
+  QString path_;
+  QString kept_;
+};
+
+}  // namespace
 
 FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, std::size_t limit) {
   if (path.isEmpty()) return {false, QStringLiteral("No file name specified")};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {false, file.errorString()};
+  const QByteArray name = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) return {false, SystemReason(errno)};
+  if (const auto refusal = NotARegularFile(info.st_mode)) return {false, *refusal};
+  const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (handle < 0) return {false, SystemReason(errno)};
+  QFile file;
+  if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(handle);
+    return {false, file.errorString()};
+  }
+  if (::fstat(handle, &info) != 0) return {false, SystemReason(errno)};
+  if (const auto refusal = NotARegularFile(info.st_mode)) return {false, *refusal};
+  ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
   const QByteArray data = file.read(static_cast<qint64>(limit));
   if (file.error() != QFileDevice::NoError) return {false, file.errorString()};
   bytes.assign(data.begin(), data.end());
@@ -20,32 +119,59 @@ FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
 FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes) {
   const PendingWrite file{path, bytes};
   const GroupResult result = WriteFilesSafely(std::span(&file, 1));
-  return {result.ok, result.error};
+  return {result.ok, result.error, result.stage};
 }
 
-GroupResult WriteFilesSafely(std::span<const PendingWrite> files) {
+GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
+                             const BeforeReplace& beforeReplace) {
   std::vector<std::unique_ptr<QSaveFile>> saves;
-  auto fail = [&saves](const QString& path, const QString& reason, int replaced) {
-    for (auto& save : saves) save->cancelWriting();
-    return GroupResult{false, path, reason, replaced};
-  };
   for (const PendingWrite& file : files) {
     auto& save = saves.emplace_back(std::make_unique<QSaveFile>(file.path));
-    const auto size = static_cast<qint64>(file.bytes.size());
-    if (!save->open(QIODevice::WriteOnly) ||
-        save->write(reinterpret_cast<const char*>(file.bytes.data()), size) != size ||
-        !save->flush()) {
-      return fail(file.path, save->errorString(), 0);
+    if (!save->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      return {false, file.path, save->errorString(), 0, WriteStage::kCreate};
+    }
+    if (!WriteAll(*save, file.bytes) || !save->flush()) {
+      return {false, file.path, save->errorString(), 0, WriteStage::kWrite};
     }
   }
+  // The files already in place go back to what they were; a temporary file not committed is
+  // removed with its QSaveFile.
+  std::vector<std::unique_ptr<KeptFile>> placed;
+  const auto undo = [&placed](GroupResult failed) {
+    for (auto& file : placed) {
+      QString lost;
+      if (!file->putBack(lost)) {
+        ++failed.replaced;
+        failed.error += lost;
+      }
+    }
+    return failed;
+  };
   for (std::size_t i = 0; i < saves.size(); ++i) {
-    if (!saves[i]->commit()) {
-      const QString reason = saves[i]->errorString();
-      saves.erase(saves.begin(), saves.begin() + static_cast<std::ptrdiff_t>(i + 1));
-      return fail(files[i].path, reason, static_cast<int>(i));
+    const QString& path = files[i].path;
+    auto old = std::make_unique<KeptFile>(path);
+    // The last file's old file is never needed again: no later file can fail.
+    if (i + 1 < saves.size() && !old->keep()) {
+      return undo({false, path,
+                   QStringLiteral("Its old file could not be kept until the other files are in "
+                                  "place."),
+                   0, WriteStage::kCreate});
     }
+    if (beforeReplace) beforeReplace(i);
+    if (!saves[i]->commit()) {
+      const bool moving = saves[i]->error() == QFileDevice::RenameError;
+      return undo({false, path, saves[i]->errorString(), 0,
+                   moving ? WriteStage::kCreate : WriteStage::kWrite});
+    }
+    placed.push_back(std::move(old));
   }
-  return {true, {}, {}, static_cast<int>(files.size())};
+  return {true, {}, {}, static_cast<int>(files.size()), WriteStage::kCreate};
+}
+
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 }  // namespace quintrell

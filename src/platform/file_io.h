@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,19 +14,29 @@ namespace quintrell {
 /// More than any file the editor opens needs to be read of it.
 inline constexpr std::size_t kReadLimit = 1 << 20;
 
+/// Where writing a file failed: the file could not be created (or put in place), or it was
+/// created and writing its bytes failed.
+enum class WriteStage { kCreate, kWrite };
+
 struct FileResult {
   bool ok = false;
-  QString error;  // the system's reason, when !ok
+  QString error;                           // the system's reason, when !ok
+  WriteStage stage = WriteStage::kCreate;  // for a failed write
 };
 
-/// Reads a file (without locking it against other programs), at most `limit` bytes of it, so
-/// that a device or a huge file never fills the memory. An empty path is refused.
+/// Reads a regular file (without locking it against other programs), at most `limit` bytes of
+/// it, so that a huge file never fills the memory. An empty path is refused, and so is anything
+/// that is not a regular file (a folder, a named pipe, a device, a socket), with a sentence
+/// saying what it is: a pipe with no writer would otherwise keep the program waiting for ever.
+/// The file is opened so that the open cannot wait either, should a pipe take its place after
+/// the check.
 [[nodiscard]] FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes,
                                        std::size_t limit = kReadLimit);
 
 /// Writes through a temporary file in the same folder that replaces `path` only once it is
 /// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as
-/// it was.
+/// it was. A write that stops part-way reports the system's reason ("No space left on device",
+/// "File too large").
 [[nodiscard]] FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes);
 
 /// One file of a group written together.
@@ -34,16 +45,31 @@ struct PendingWrite {
   std::span<const std::uint8_t> bytes;
 };
 
-/// Writes several files as one step: every file is first written whole to its temporary file
-/// and flushed, and only when all of them are complete are they moved into place, in order. A
-/// failure while writing (a missing folder, a full disk) replaces none of them. `failedPath`
-/// names the file that failed.
+/// The outcome of a group. `failedPath` names the file that failed; `replaced` is how many
+/// files are left replaced after a failure (0 unless an old file could not be put back).
 struct GroupResult {
   bool ok = false;
   QString failedPath;
   QString error;
-  int replaced = 0;  // how many files were moved into place before a failure
+  int replaced = 0;
+  WriteStage stage = WriteStage::kCreate;
 };
-[[nodiscard]] GroupResult WriteFilesSafely(std::span<const PendingWrite> files);
+
+/// Called with a file's index just before it is moved into place.
+using BeforeReplace = std::function<void(std::size_t index)>;
+
+/// Writes several files as one step: every file is first written whole to its temporary file
+/// and flushed, and only when all of them are complete are they moved into place, in order.
+/// A failure while writing (a missing folder, a full disk) replaces none of them. An old file
+/// is kept beside its successor until every file is in place, so that a failure to move a later
+/// file puts the earlier ones' old files back (and removes the earlier files that had none):
+/// the group is written whole or not at all. `beforeReplace` lets tests make a move fail.
+[[nodiscard]] GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
+                                           const BeforeReplace& beforeReplace = {});
+
+/// Makes a write beyond the file-size limit fail with "File too large" instead of ending the
+/// program (the signal's default): both programs call it at start, so that a save under the
+/// limit is reported and no unsaved edit is lost with the process.
+void IgnoreFileSizeSignal();
 
 }  // namespace quintrell

@@ -3,16 +3,40 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <system_error>
 
 namespace quintrell {
 namespace {
+
+QString SystemReason(int error) {
+  return QString::fromStdString(std::system_category().message(error));
+}
+
+// Runs `write` with the file-size limit lowered to `limit` bytes and the limit's signal
+// ignored, as both programs ignore it.
+template <typename Write>
+auto UnderFileSizeLimit(rlim_t limit, Write write) {
+  rlimit saved{};
+  EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = limit;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto result = write();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  return result;
+}
 
 std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
   std::vector<std::uint8_t> bytes(size);
@@ -130,6 +154,113 @@ TEST_F(FileIo, ReadingWhatIsNotAFileFailsWithAReasonAndLeavesTheBuffer) {
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
   }
+}
+
+// A write cut short by the limit gives the system's reason, not "Unknown error", and says that
+// it was the write that failed.
+TEST_F(FileIo, WriteCutShortGivesTheSystemsReason) {
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}, rlim_t{49178}}) {
+    SCOPED_TRACE(limit);
+    const FileResult result = UnderFileSizeLimit(
+        limit, [&] { return WriteFileSafely(path("game.sna"), Pattern(49179, 14)); });
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, SystemReason(EFBIG));
+    EXPECT_EQ(result.stage, WriteStage::kWrite);
+    EXPECT_TRUE(entries().isEmpty());
+  }
+}
+
+// What is not a regular file is refused at once with a sentence saying what it is: a pipe
+// with no writer would otherwise hold the program for ever.
+TEST_F(FileIo, ReadsOnlyRegularFilesAndSaysWhatItFoundInstead) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.sna")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(path("pipe.sna"), path("link.sna")));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.sna"));
+  const struct {
+    QString path;
+    const char* what;
+  } cases[] = {
+      {path("pipe.sna"), "a named pipe"},
+      {path("link.sna"), "a named pipe"},
+      {path("folder.sna"), "a folder"},
+      {QStringLiteral("/dev/null"), "a device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const auto start = std::chrono::steady_clock::now();
+    const FileResult result = ReadWholeFile(c.path, bytes);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, QStringLiteral("It is %1, not a regular file, so it is not read.")
+                                .arg(QLatin1String(c.what)));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+  }
+}
+
+// When a later file of a group cannot be put in place, the files already moved get their old
+// files back (or are removed when there was none), so the group is written whole or not at all.
+TEST_F(FileIo, GroupPutsBackWhatItReplacedWhenALaterFileCannotBePutInPlace) {
+  struct Case {
+    const char* title;
+    bool oldFiles;        // the first two files exist beforehand
+    std::size_t failing;  // the file whose move fails
+  };
+  const Case cases[] = {{"SecondOverOldFiles", true, 1},
+                        {"SecondWithoutOldFiles", false, 1},
+                        {"ThirdOverOldFiles", true, 2},
+                        {"ThirdWithoutOldFiles", false, 2}};
+  const QString names[] = {"league.tap", "league.sna", "other.sna"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const QTemporaryDir folder;
+    const auto at = [&folder](const QString& name) { return folder.filePath(name); };
+    std::vector<std::vector<std::uint8_t>> old;
+    for (int i = 0; i < 2 && c.oldFiles; ++i) {
+      old.push_back(Pattern(1000, static_cast<std::uint8_t>(20 + i)));
+      ASSERT_TRUE(WriteFileSafely(at(names[i]), old.back()).ok);
+    }
+    const auto bytes = Pattern(14422, 30);
+    const std::array<PendingWrite, 3> files = {PendingWrite{at(names[0]), bytes},
+                                               PendingWrite{at(names[1]), bytes},
+                                               PendingWrite{at(names[2]), bytes}};
+    // A folder takes the failing file's place after every file was written whole.
+    const GroupResult result = WriteFilesSafely(files, [&](std::size_t index) {
+      if (index == c.failing) {
+        QFile::remove(at(names[index]));
+        ASSERT_TRUE(QDir().mkpath(at(names[index] + "/inside")));
+      }
+    });
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedPath, at(names[c.failing]));
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(result.replaced, 0);
+    QStringList expected = {names[c.failing]};
+    for (std::size_t i = 0; i < old.size(); ++i) {
+      if (i != c.failing) {
+        EXPECT_EQ(contents(at(names[i])), old[i]);
+        expected << names[i];
+      }
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              expected)
+        << "no temporary or kept file is left behind";
+  }
+}
+
+TEST_F(FileIo, GroupLeavesOnlyItsFilesOnceAllArePutInPlace) {
+  const auto old = Pattern(1000, 40);
+  ASSERT_TRUE(WriteFileSafely(path("league.tap"), old).ok);
+  ASSERT_TRUE(WriteFileSafely(path("league.sna"), old).ok);
+  const auto tape = Pattern(14422, 41);
+  const auto snapshot = Pattern(49179, 42);
+  const std::array<PendingWrite, 2> files = {PendingWrite{path("league.tap"), tape},
+                                             PendingWrite{path("league.sna"), snapshot}};
+  ASSERT_TRUE(WriteFilesSafely(files).ok);
+  EXPECT_EQ(contents(path("league.tap")), tape);
+  EXPECT_EQ(contents(path("league.sna")), snapshot);
+  EXPECT_EQ(entries(), (QStringList{"league.sna", "league.tap"}));
 }
 
 }  // namespace
