@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "cli.h"
+#include "file_io.h"
 
 int main(int argc, char* argv[]) {
+  quintrell::IgnoreFileSizeSignal();
   const QCoreApplication application(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);

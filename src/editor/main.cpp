@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include "file_io.h"
 #include "prompts/qt_prompts.h"
 #include "window/screenshot.h"
 #include "window/tform1.h"
 #include "window/window_title.h"
 
 int main(int argc, char* argv[]) {
+  // A save beyond the file-size limit then fails and is reported, and no edit is lost.
+  quintrell::IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(quintrell::editor::kWindowTitle);
   QApplication::setApplicationName(title);

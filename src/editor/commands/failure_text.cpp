@@ -20,4 +20,8 @@ QString CannotCreateText(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString CannotWriteText(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 }  // namespace quintrell::editor

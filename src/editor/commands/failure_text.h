@@ -11,5 +11,8 @@ namespace quintrell::editor {
 [[nodiscard]] QString CannotOpenText(const QString& path, const QString& reason);
 /// "Cannot create file "…". <reason>"
 [[nodiscard]] QString CannotCreateText(const QString& path, const QString& reason);
+/// "Cannot write file "…". <reason>": the file was created and writing its bytes failed (a full
+/// disk, the file-size limit).
+[[nodiscard]] QString CannotWriteText(const QString& path, const QString& reason);
 
 }  // namespace quintrell::editor

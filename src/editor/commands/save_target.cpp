@@ -44,7 +44,11 @@ std::string ChosenPathForRule(const QString& path) {
 bool WriteReportingFailure(const QString& path, std::span<const std::uint8_t> bytes,
                            Prompts& prompts) {
   const FileResult written = WriteFileSafely(path, bytes);
-  if (!written.ok) prompts.error(PlatformFailureCaption(), CannotCreateText(path, written.error));
+  if (!written.ok) {
+    prompts.error(PlatformFailureCaption(), written.stage == WriteStage::kWrite
+                                                ? CannotWriteText(path, written.error)
+                                                : CannotCreateText(path, written.error));
+  }
   return written.ok;
 }
 

@@ -23,8 +23,9 @@ class Prompts;
 /// The chosen path in the form the name rules take (UTF-8, "/" between folders).
 [[nodiscard]] std::string ChosenPathForRule(const QString& path);
 
-/// Writes the bytes through a safe replacement; a failure shows the system's reason. True when
-/// the file was written.
+/// Writes the bytes through a safe replacement; a failure shows the system's reason, in a box
+/// that says whether the file could not be created or could not be written. True when the
+/// file was written.
 bool WriteReportingFailure(const QString& path, std::span<const std::uint8_t> bytes,
                            Prompts& prompts);
 
