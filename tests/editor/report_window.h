@@ -5,9 +5,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <ostream>
 
 #include "rankings/report_list_view.h"
 #include "window_fixture.h"
+
+/// Lets test failures print a QString as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace quintrell::editor {
 
