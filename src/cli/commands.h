@@ -30,6 +30,8 @@ int RunCheck(const CommandLine& line);  // check SNAPSHOT
 int RunDiff(const CommandLine& line);   // diff A B [--json] [--exit-code]
 int RunDump(const CommandLine& line);   // dump SNAPSHOT
 int RunEdit(const CommandLine& line);   // edit SNAPSHOT OUT OPERATION...
+int RunHint(const CommandLine& line);   // hint SNAPSHOT players|teams|golden-boot ROW COLUMN
+int RunList(const CommandLine& line);   // list SNAPSHOT players|teams|golden-boot|division1..3
 int RunTape(const CommandLine& line);   // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]
 int RunView(const CommandLine& line);   // view SNAPSHOT TEAM
 

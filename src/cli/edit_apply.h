@@ -41,6 +41,9 @@ Applied ApplyCapacity(EditSession& session, Arguments args);  // TEAM VALUE
 Applied ApplyGate(EditSession& session, Arguments args);      // TEAM VALUE
 Applied ApplyBalance(EditSession& session, Arguments args);   // TEAM VALUE
 
+// The league tables.
+Applied ApplyReorder(EditSession& session, Arguments args);  // DIVISION ROWS TARGET
+
 // The Fixes menu.
 Applied ApplyRepair(EditSession& session, Arguments args);  // printing|job-offer|spelling on|off
 

@@ -37,6 +37,7 @@ constexpr EditOperation kOperations[] = {
     {"rating", 1, {{"PERCENT", kText}}, ApplyRating},
     {"clear-injuries", 0, {}, ApplyClearInjuries},
     {"transfer", 3, {kTeamArgument, kSlotArgument, {"DESTINATION", kTeam}}, ApplyTransfer},
+    {"reorder", 3, {kDivisionArgument, {"ROWS", kText}, {"TARGET", kText}}, ApplyReorder},
     {"repair", 2, {{{"printing|job-offer|spelling", kChoice}, {"on|off", kChoice}}}, ApplyRepair},
 };
 

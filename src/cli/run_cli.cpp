@@ -22,11 +22,13 @@ struct Command {
   int (*run)(const CommandLine&);
 };
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 8> kCommands = {{
     {"check", 1, false, false, RunCheck},
     {"diff", 2, false, false, RunDiff},
     {"dump", 1, false, false, RunDump},
     {"edit", 3, true, false, RunEdit},
+    {"hint", 4, false, false, RunHint},
+    {"list", 2, false, false, RunList},
     {"tape", 3, false, true, RunTape},
     {"view", 2, false, false, RunView},
 }};
@@ -142,6 +144,15 @@ QString UsageText() {
       "  dump SNAPSHOT        print the loaded game as one JSON object (indented, the keys\n"
       "                       of each object in alphabetical order)\n");
   const QString tail = QStringLiteral(
+      "  hint SNAPSHOT players|teams|golden-boot ROW COLUMN\n"
+      "                       print the hover report of the cell at ROW and COLUMN (both from\n"
+      "                       0) of the rankings list as it opens, one line for each of its\n"
+      "                       lines; nothing when the cell has none\n"
+      "  list SNAPSHOT players|teams|golden-boot|division1|division2|division3\n"
+      "                       print the rows of a rankings list or a division's league table\n"
+      "                       as it opens, as \"Select All\" then \"Copy\" put them on the\n"
+      "                       clipboard: comma text, CR LF after every row. The Golden Boot\n"
+      "                       is refused where the window's button is disabled.\n"
       "  tape SNAPSHOT NAME TAPFILE [--snapshot OUT]\n"
       "                       export the data tape with the tape name NAME to TAPFILE (its\n"
       "                       extension becomes .tap); --snapshot also saves the image, holding\n"

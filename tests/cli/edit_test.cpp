@@ -436,7 +436,7 @@ TEST_F(EditCommand, AnUnknownOperationOrAMissingArgumentIsAUsageError) {
       {"colour", "1", "player-name", "1", "0"},
       {"clear-injuries", "now"},
       {"Colour", "1"},
-      {"reorder", "1", "0", "end"},  // not an operation of this tool (yet)
+      {"reorder", "1", "0"},
   };
   for (const QStringList& operations : cases) {
     SCOPED_TRACE(operations.join(' ').toStdString());

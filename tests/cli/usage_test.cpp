@@ -15,7 +15,8 @@ TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
   const QStringList cases[] = {
       {},
       {"frob", "league.sna"},
-      {"list", "league.sna", "teams"},  // not a command of this tool (yet)
+      {"list", "league.sna"},
+      {"hint", "league.sna", "players", "0"},
       {"check"},
       {"check", "a.sna", "b.sna"},
       {"dump"},
@@ -39,11 +40,13 @@ TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
 
 TEST(Usage, TheUsageNamesTheCommands) {
   const QString usage = UsageText();
-  for (const char* command : {"check SNAPSHOT", "dump SNAPSHOT", "edit SNAPSHOT OUT OPERATION...",
-                              "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
+  for (const char* command :
+       {"check SNAPSHOT", "dump SNAPSHOT", "edit SNAPSHOT OUT OPERATION...",
+        "hint SNAPSHOT players|teams|golden-boot ROW COLUMN",
+        "list SNAPSHOT players|teams|golden-boot|division1|division2|division3",
+        "reorder DIVISION ROWS TARGET", "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
     EXPECT_TRUE(usage.contains(command)) << command;
   }
-  for (const char* later : {"list ", "hint "}) EXPECT_FALSE(usage.contains(later));
 }
 
 TEST(Usage, HelpPrintsTheUsage) {
