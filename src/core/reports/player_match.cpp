@@ -20,9 +20,8 @@ std::vector<Address> Records(const Game& game) {
       }
     }
   }
-  std::ranges::sort(records);
-  const auto [first, last] = std::ranges::unique(records);
-  records.erase(first, last);
+  std::sort(records.begin(), records.end());
+  records.erase(std::unique(records.begin(), records.end()), records.end());
   return records;
 }
 
@@ -35,7 +34,7 @@ bool PlayerMatch::same(Address before, std::string_view nameBefore, Address afte
                        std::string_view nameAfter) const {
   if (!byOrder_) return before == after || Trim(nameBefore) == Trim(nameAfter);
   const auto rank = [](const std::vector<Address>& records, Address address) {
-    return std::ranges::lower_bound(records, address) - records.begin();
+    return std::lower_bound(records.begin(), records.end(), address) - records.begin();
   };
   return rank(before_, before) == rank(after_, after);
 }
