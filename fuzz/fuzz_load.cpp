@@ -1,11 +1,9 @@
-// The Quintrell Editor — a loaded snapshot of any content is shown and exported safely.
+// The Quintrell Editor — a loaded snapshot of any content is shown, saved and exported safely.
 //
-// The input becomes the first bytes of a snapshot whose remaining bytes are those of the demo
-// league (so that short inputs damage the header, the code and the team pointer table of an
-// otherwise sound league); bytes beyond a snapshot's length are dropped. The snapshot then
-// goes the way of a file the user loads: acceptance, the load, the team view of every club and
-// the data tape export.
-#include <algorithm>
+// The input is a whole file or patches onto a seed league (fuzz_format.h). The snapshot goes
+// the way of a file the user loads: the acceptance test, the load, the team view of one to
+// three clubs chosen by the input, the pool's figures, a save without an edit and the data
+// tape export.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,27 +12,36 @@
 
 #include "files/snapshot.h"
 #include "files/tape.h"
-#include "fixture/snapshot_builder.h"
+#include "fuzz_check.h"
+#include "fuzz_snapshot.h"
 #include "game.h"
+#include "image/player_pool.h"
+#include "image/pool_invariants.h"
 #include "reports/team_view.h"
 #include "user_locale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quintrell;
-  static const std::vector<std::uint8_t> demo = fixture::DemoLeague().build();
+  using fuzz::Require;
   static const FixedLocale locale;
 
   const std::span<const std::uint8_t> input(data, size);
-  (void)AcceptSnapshot(input);  // the raw bytes: too short, not the game, or accepted
-
-  std::vector<std::uint8_t> bytes = demo;
-  std::copy_n(input.begin(), std::min(size, bytes.size()), bytes.begin());
-  auto accepted = AcceptSnapshot(bytes);
+  (void)AcceptSnapshot(input);  // the input itself as a file: too short, not the game, or taken
+  fuzz::FuzzSnapshot snapshot = fuzz::ReadFuzzSnapshot(input);
+  auto accepted = AcceptSnapshot(snapshot.bytes);
   if (!std::holds_alternative<GameImage>(accepted)) return 0;
 
   Game game = LoadGame(std::move(std::get<GameImage>(accepted)));
-  for (int team = 1; team <= map::kTeams; ++team) (void)ShowTeam(game, team, locale);
+  fuzz::ByteReader& work = snapshot.work;
+  const int shown = 1 + work.below(3);
+  for (int i = 0; i < shown; ++i) (void)ShowTeam(game, 1 + work.below(map::kTeams), locale);
+  (void)BytesFree(game.image, game.tables);
+  (void)CheckPoolInvariants(game.image, game.tables);
+
+  const auto saved = game.image.bytes();
+  Require(std::equal(saved.begin(), saved.end(), snapshot.bytes.begin(), snapshot.bytes.end()),
+          "a snapshot saved without an edit is the file that was loaded");
   const auto tape = ExportDataTape(game.image);
-  if (tape.size() != kTapeFileSize) __builtin_trap();
+  Require(tape.size() == kTapeFileSize, "a data tape is 14,422 bytes");
   return 0;
 }
