@@ -2,25 +2,52 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
+#include "desktop/editor_icon.h"
 #include "file_io.h"
 #include "prompts/qt_prompts.h"
 #include "window/screenshot.h"
 #include "window/tform1.h"
 #include "window/window_title.h"
 
+namespace {
+
+// The program's name and version, on one line.
+int PrintVersion() {
+  std::fputs("quintrell-editor " QUINTRELL_VERSION "\n", stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// --version needs no window system, so it is answered before the application starts.
+bool AsksForVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return false;
+    if (std::strcmp(argv[i], "--version") == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   // A save beyond the file-size limit then fails and is reported, and no edit is lost.
   quintrell::IgnoreFileSizeSignal();
+  if (AsksForVersion(argc, argv)) return PrintVersion();
   QApplication application(argc, argv);
   const QString title = QString::fromLatin1(quintrell::editor::kWindowTitle);
   QApplication::setApplicationName(title);
+  QApplication::setWindowIcon(quintrell::editor::EditorIcon());
   // No application display name: on Linux desktops Qt would append it to the caption of every
   // dialog and message box, whose captions are the editor's own fixed texts.
 
   QCommandLineParser parser;
   parser.setApplicationDescription(title);
   parser.addHelpOption();
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QStringLiteral("Print the program's name and version."));
+  parser.addOption(version);
   parser.addPositionalArgument(QStringLiteral("snapshot"),
                                QStringLiteral("A .sna snapshot to load at start."),
                                QStringLiteral("[snapshot]"));
@@ -30,6 +57,7 @@ int main(int argc, char* argv[]) {
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
   parser.process(application);
+  if (parser.isSet(version)) return PrintVersion();
 
   quintrell::editor::QtPrompts prompts;
   quintrell::editor::TForm1 form(prompts);
