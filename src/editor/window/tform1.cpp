@@ -13,6 +13,7 @@
 #include "commands/data_tape_command.h"
 #include "commands/snapshot_load_command.h"
 #include "commands/snapshot_save_command.h"
+#include "desktop/snapshot_drop.h"
 #include "figures/figures_area.h"
 #include "game.h"
 #include "image/editor_tables.h"
@@ -67,6 +68,8 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   leagues_ = std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_,
                                            *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
+  new SnapshotDrop(this, menu_.loadSnapshot1,
+                   [this](const QString& path) { loadSnapshotFile(path); });
   connectHandlers();
   FormCreate();
 }
