@@ -34,8 +34,10 @@ void GiveSquad(SnapshotBuilder& builder, int team, int count, const std::string&
 
 SnapshotBuilder SeasonStart() {
   SnapshotBuilder builder = fixture::DemoLeague();
-  fixture::ClubSpec& first = builder.club(1);
-  first.played = first.won = first.drawn = first.lost = first.goalsFor = first.goalsAgainst = 0;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    fixture::ClubSpec& club = builder.club(team);
+    club.played = club.won = club.drawn = club.lost = club.goalsFor = club.goalsAgainst = 0;
+  }
   return builder;
 }
 

@@ -15,7 +15,7 @@ struct Seed {
   Address poolStart = map::kPlayerPoolEnd;  // its lowest record
 };
 
-/// The demo league; the demo league at the start of a season (team 1 has played no match, so
+/// The demo league; the demo league at the start of a season (no club has played, so the
 /// divisions may be reordered); a small league whose clubs sit at the transfer limits and whose
 /// pool is nearly full; a full pool of the shortest and longest names; a league without
 /// players; and one of extreme figures (elements 0 and 255, unordered, strengths 0 and 255,
