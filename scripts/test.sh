@@ -8,6 +8,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 echo "== tests"
 ctest --preset default -j "$jobs"
+echo "== the Debian package, unpacked into a scratch root"
+scripts/package_test.sh build
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --preset sanitize -j "$jobs"
