@@ -3,6 +3,8 @@
 
 #include <QCollator>
 #include <QDate>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -22,9 +24,15 @@ std::optional<std::string> InCodePage(QString text) {
   return ToCp1252Exactly(text);
 }
 
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
-QtLocale::QtLocale(QLocale locale) : locale_(std::move(locale)) {}
+QtLocale::QtLocale(QLocale locale) : locale_(std::move(locale)), collator_(locale_) {
+  collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
 
 std::string QtLocale::money(double amount) const {
   double rounded = std::round(amount);  // halves away from zero
@@ -48,9 +56,20 @@ std::string QtLocale::shortDate() const {
 }
 
 int QtLocale::compareText(std::string_view a, std::string_view b) const {
-  QCollator collator(locale_);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  return collator.compare(FromCp1252(a), FromCp1252(b));
+  // A sort of a report list compares thousands of texts, most of them zero-padded figures.
+  // Texts of ASCII digits alone collate as their bytes in every locale (no locale reorders the
+  // digits, and numeric collation is off); other short texts are converted on the stack.
+  if (AllDigits(a) && AllDigits(b)) return a.compare(b);
+  constexpr std::size_t kShort = 64;
+  if (a.size() > kShort || b.size() > kShort) {
+    return collator_.compare(FromCp1252(a), FromCp1252(b));
+  }
+  std::array<char16_t, kShort> wideA;
+  std::array<char16_t, kShort> wideB;
+  for (std::size_t i = 0; i < a.size(); ++i) wideA[i] = FromCp1252(static_cast<std::uint8_t>(a[i]));
+  for (std::size_t i = 0; i < b.size(); ++i) wideB[i] = FromCp1252(static_cast<std::uint8_t>(b[i]));
+  return collator_.compare(QStringView(wideA.data(), static_cast<qsizetype>(a.size())),
+                           QStringView(wideB.data(), static_cast<qsizetype>(b.size())));
 }
 
 }  // namespace quintrell

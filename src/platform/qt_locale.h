@@ -1,6 +1,7 @@
 // The Quintrell Editor — the core's locale interface over QLocale.
 #pragma once
 
+#include <QCollator>
 #include <QLocale>
 
 #include "user_locale.h"
@@ -19,6 +20,8 @@ class QtLocale final : public Locale {
 
  private:
   QLocale locale_;
+  /// Made once: a sort compares thousands of times, and a collator is slow to make.
+  QCollator collator_;
 };
 
 }  // namespace quintrell

@@ -21,11 +21,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
 constexpr char kUnmappable = '?';
 constexpr char32_t kNoCode = 0xFFFFFFFF;
 
-char16_t ToUnicode(std::uint8_t byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
-  return byte;
-}
-
 // The byte of a character, or kNoCode.
 char32_t ByteOf(char32_t code) {
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return code;
@@ -42,10 +37,15 @@ char ToByte(char32_t code) {
 
 }  // namespace
 
+char16_t FromCp1252(std::uint8_t byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  return byte;
+}
+
 QString FromCp1252(std::string_view text) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (char c : text) out.append(QChar(ToUnicode(static_cast<std::uint8_t>(c))));
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* next = out.data();
+  for (char c : text) *next++ = QChar(FromCp1252(static_cast<std::uint8_t>(c)));
   return out;
 }
 
