@@ -265,11 +265,12 @@ TEST(SnapshotDiff, DamagedPointersAreComparedAsTheyStand) {
 // Whatever byte changes, the diff shows it: a byte the editor decodes as one of the game's
 // items and nothing in `other`, any other byte as exactly that byte in `other`.
 TEST(SnapshotDiff, EveryChangedByteShowsWhereItBelongs) {
-  const GameImage league = fixture::DemoLeague().image();
+  const SnapshotBuilder builder = DiffLeague();
+  const GameImage league = builder.image();
   const Game before = LoadGame(league);
   const KnownBytes known = KnownBytes::Of(league, before.tables);
-  // Every byte of the fixed locations, of team 1's record and of its first player, and a byte
-  // every 61 over all of memory.
+  // Every byte of the fixed locations, of team 1's record, of the player pool with its bytes
+  // free, and a byte every 61 over all of memory.
   std::vector<Address> addresses;
   for (const KnownRange& range : FixedKnownRanges()) {
     for (Address a = range.first; a <= range.last; ++a) addresses.push_back(a);
@@ -279,8 +280,7 @@ TEST(SnapshotDiff, EveryChangedByteShowsWhereItBelongs) {
   }
   const Address team1 = before.tables.teamRecordAddress[1];
   for (Address a = team1; a < team1 + team_record::kSize; ++a) addresses.push_back(a);
-  const Address player = league.wordOr0(team1 + team_record::kSquad);
-  for (Address a = player; a < player + league.byteOr0(player) + 5; ++a) addresses.push_back(a);
+  for (Address a = builder.poolStart(); a <= map::kPlayerPoolEnd; ++a) addresses.push_back(a);
   for (Address a = map::kFirstRamAddress; a <= map::kLastRamAddress; a += 61) {
     addresses.push_back(a);
   }
