@@ -67,6 +67,20 @@ TEST_F(DiffCommand, PrintsWhatAnEditChangedInTheGamesTerms) {
   }
 }
 
+// A reorder changes which club has which team number: each club is shown with its own record.
+TEST_F(DiffCommand, AReorderShowsAsTheDivisionsOrder) {
+  SnapshotBuilder league;
+  league.club(2).name = "CITY";
+  original = scratch.write("original.sna", league.build());
+  const CliRun run = RunTool({"diff", original, edited({"reorder", "1", "0", "2"})});
+  EXPECT_EQ(run.status, kSuccess) << run.err.toStdString();
+  EXPECT_EQ(run.out,
+            "team 1 CITY (was team 2): position: 2 -> 1\n"
+            "team 2 CLUB A (was team 1): position: 1 -> 2\n"
+            "division 1 order: team 1 CLUB A -> CITY (was team 2)\n"
+            "division 1 order: team 2 CITY -> CLUB A (was team 1)\n");
+}
+
 TEST_F(DiffCommand, CountsTheBytesNothingDecodesByRange) {
   SnapshotBuilder poked = DiffLeague();
   poked.poke(0x8000, 1).poke(0x8001, 2).poke(0xB000, 3).poke(0xE83A, 0x4E);
