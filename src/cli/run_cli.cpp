@@ -140,7 +140,8 @@ QString UsageText() {
       "Usage: quintrell COMMAND ARGS... [--locale NAME]\n"
       "\n"
       "Commands:\n"
-      "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n"
+      "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n");
+  const QString dump = QStringLiteral(
       "  dump SNAPSHOT        print the loaded game as one JSON object (indented, the keys\n"
       "                       of each object in alphabetical order)\n");
   const QString tail = QStringLiteral(
@@ -170,7 +171,7 @@ QString UsageText() {
       "-CUP- is taken as it is.\n"
       "\n"
       "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
-  return head + DiffUsage() + EditUsage() + tail;
+  return head + DiffUsage() + dump + EditUsage() + tail;
 }
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
