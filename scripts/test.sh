@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Window tests use Qt's offscreen platform.
+# and UndefinedBehaviorSanitizer; then a short run of every fuzz target. Window tests use Qt's
+# offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default sanitize
@@ -13,3 +14,5 @@ scripts/package_test.sh build
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --preset sanitize -j "$jobs"
+echo "== fuzz targets, 25 s each"
+scripts/fuzz_smoke.sh 25
