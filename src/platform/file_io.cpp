@@ -47,10 +47,17 @@ bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+// The file a save to `path` replaces: through a symbolic link, its target, as QSaveFile does.
+QString FinalPath(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.filePath();
+}
+
 // An old file kept beside its successor until the whole group is in place.
 class KeptFile {
  public:
-  explicit KeptFile(QString path) : path_(std::move(path)) {}
+  explicit KeptFile(const QString& path) : path_(FinalPath(path)) {}
   KeptFile(const KeptFile&) = delete;
   KeptFile& operator=(const KeptFile&) = delete;
   ~KeptFile() {
@@ -60,8 +67,7 @@ class KeptFile {
   // Links (or, where links are not possible, copies) an existing regular file to a name of its
   // own in the same folder. False when an old file exists and cannot be kept.
   bool keep() {
-    const QFileInfo info(path_);
-    if (!info.isFile()) return true;  // no old file, or nothing a file can replace
+    if (!QFileInfo(path_).isFile()) return true;  // no old file, or nothing a file can replace
     const QByteArray from = QFile::encodeName(path_);
     for (int attempt = 0; attempt < 100; ++attempt) {
       const QString name = QStringLiteral("%1.%2.old").arg(path_).arg(attempt);

@@ -205,20 +205,27 @@ TEST_F(FileIo, GroupPutsBackWhatItReplacedWhenALaterFileCannotBePutInPlace) {
     const char* title;
     bool oldFiles;        // the first two files exist beforehand
     std::size_t failing;  // the file whose move fails
+    bool throughLink;     // the first file is a link to a file in a folder beside
   };
-  const Case cases[] = {{"SecondOverOldFiles", true, 1},
-                        {"SecondWithoutOldFiles", false, 1},
-                        {"ThirdOverOldFiles", true, 2},
-                        {"ThirdWithoutOldFiles", false, 2}};
+  const Case cases[] = {{"SecondOverOldFiles", true, 1, false},
+                        {"SecondWithoutOldFiles", false, 1, false},
+                        {"ThirdOverOldFiles", true, 2, false},
+                        {"ThirdWithoutOldFiles", false, 2, false},
+                        {"SecondOverAnOldFileThroughALink", true, 1, true}};
   const QString names[] = {"league.tap", "league.sna", "other.sna"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     const QTemporaryDir folder;
     const auto at = [&folder](const QString& name) { return folder.filePath(name); };
+    const QTemporaryDir beside;
     std::vector<std::vector<std::uint8_t>> old;
     for (int i = 0; i < 2 && c.oldFiles; ++i) {
       old.push_back(Pattern(1000, static_cast<std::uint8_t>(20 + i)));
       ASSERT_TRUE(WriteFileSafely(at(names[i]), old.back()).ok);
+    }
+    if (c.throughLink) {
+      ASSERT_TRUE(QFile::rename(at(names[0]), beside.filePath(names[0])));
+      ASSERT_TRUE(QFile::link(beside.filePath(names[0]), at(names[0])));
     }
     const auto bytes = Pattern(14422, 30);
     const std::array<PendingWrite, 3> files = {PendingWrite{at(names[0]), bytes},
@@ -243,6 +250,10 @@ TEST_F(FileIo, GroupPutsBackWhatItReplacedWhenALaterFileCannotBePutInPlace) {
       }
     }
     expected.sort();
+    if (c.throughLink) {
+      EXPECT_EQ(contents(beside.filePath(names[0])), old[0]);
+      EXPECT_EQ(QDir(beside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{names[0]});
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               expected)
         << "no temporary or kept file is left behind";
