@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building and testing The Quintrell Editor needs on Debian 12, then configures
-# and builds. Usage: scripts/setup.sh [PRESET...]   (default preset: default)
+# and builds. Usage: scripts/setup.sh [--bench] [--no-build] [PRESET...]   (default preset:
+# default). --bench also installs what only bench/ratios needs: snapdump (fuse-emulator-utils),
+# the snapshot tool the command-line tool is compared with, and time(1) for peak memory.
+# --no-build installs and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info)
+build=true
+presets=()
+for argument in "$@"; do
+  case $argument in
+    --bench) packages+=(fuse-emulator-utils time) ;;
+    --no-build) build=false ;;
+    *) presets+=("$argument") ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,7 +35,7 @@ if ((${#missing[@]})); then
   fi
 fi
 
-presets=("$@")
+$build || exit 0
 ((${#presets[@]})) || presets=(default)
 for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null

@@ -8,6 +8,7 @@
 #include "desktop/editor_icon.h"
 #include "file_io.h"
 #include "prompts/qt_prompts.h"
+#include "window/first_paint_exit.h"
 #include "window/screenshot.h"
 #include "window/tform1.h"
 #include "window/window_title.h"
@@ -56,6 +57,10 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("png"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
+  QCommandLineOption exitAfterPaint(QStringLiteral("exit-after-first-paint"),
+                                    QStringLiteral("Quit once the window has been painted."));
+  exitAfterPaint.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(exitAfterPaint);
   parser.process(application);
   if (parser.isSet(version)) return PrintVersion();
 
@@ -70,5 +75,6 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(screenshot)) {
     return quintrell::editor::SaveScreenshot(form, parser.value(screenshot)) ? 0 : 1;
   }
+  if (parser.isSet(exitAfterPaint)) quintrell::editor::ExitAfterFirstPaint(form);
   return QApplication::exec();
 }
