@@ -4,9 +4,10 @@
 // a script of up to 64 edits (edit_bytes.h): every operation of `quintrell edit`, with teams,
 // slots, values and names of any bytes taken from the input, applied through the core as the
 // tool applies them, the team view shown after those that ask for it. Every edit must end and
-// stay inside the image. When the loaded layout is sound (sound_layout.h), after every edit the
-// pool keeps its invariants, the editor tables and the element copies still follow the image,
-// and a reorder leaves the division's table listing its block in order.
+// stay inside the image, and so must the data tape of the edited image. When the loaded layout
+// is sound (sound_layout.h), after every edit the pool keeps its invariants, the editor tables
+// and the element copies still follow the image, and a reorder leaves the division's table
+// listing its block in order.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,7 +15,9 @@
 
 #include "edit_bytes.h"
 #include "editing/selection.h"
+#include "editing/transfers.h"
 #include "files/snapshot.h"
+#include "files/tape.h"
 #include "fixture/edit_script.h"
 #include "fuzz_check.h"
 #include "fuzz_snapshot.h"
@@ -44,10 +47,13 @@ bool TableListsTheBlock(const Game& game, int division) {
   return true;
 }
 
+// What the window shows after an edit: the team view, a click on a name, the row's figures and
+// the destinations of a transfer.
 void ShowAfter(const Game& game, const fixture::Edit& edit, const Locale& locale) {
   (void)ShowTeam(game, edit.team, locale);
   (void)SelectPlayer(game, edit.team, edit.slot, edit.text);
   (void)ShowPlayerRow(game, edit.team, edit.slot);
+  (void)DestinationLines(game, edit.team, locale);
 }
 
 }  // namespace
@@ -75,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(TableListsTheBlock(game, step.edit.team), "a reordered table lists its block");
     }
   }
+  Require(ExportDataTape(game.image).size() == kTapeFileSize, "a data tape is 14,422 bytes");
   return 0;
 }

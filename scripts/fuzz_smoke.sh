@@ -21,9 +21,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$build/fuzz-artifacts"
 for target in fuzz_load fuzz_edit fuzz_reports; do
-  # New inputs go to the scratch folder (the first one named); the committed corpus is only read.
-  seeds=("fuzz/corpus/$target")
-  [[ $target == fuzz_load ]] && seeds+=(examples)
+  # New inputs go to the scratch folder (the first one named); the committed corpus and the
+  # demo league (a whole file, the path of raw images) are only read.
+  seeds=("fuzz/corpus/$target" examples)
   mkdir -p "$scratch/$target"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-artifacts/$target-" "$scratch/$target" "${seeds[@]}" \
