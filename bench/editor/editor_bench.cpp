@@ -6,20 +6,27 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "fixture/snapshot_builder.h"
 #include "image/packed_text.h"
 #include "prompts/scripted_prompts.h"
 #include "qt_locale.h"
+#include "rankings/report_list_view.h"
 #include "reports/team_view.h"
 #include "window/tform1.h"
 #include "window/up_down.h"
 
 namespace {
 
+using quintrell::editor::ReportListView;
 using quintrell::editor::ScriptedPrompts;
 using quintrell::editor::TForm1;
 using quintrell::editor::UpDown;
@@ -171,6 +178,152 @@ void BM_Edit65ChangeKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Edit65ChangeKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The rankings list of the full league, opened with a click on "Player Rankings".
+struct OpenRankings {
+  OpenRankings() {
+    editor.form.loadSnapshotFile(editor.path);
+    button = editor.form.controls().button[3];
+  }
+  [[nodiscard]] ReportListView* list() const {
+    return editor.form.findChild<ReportListView*>(QStringLiteral("RankingsList"));
+  }
+  void open() const {
+    QTest::mouseClick(button, Qt::LeftButton);
+    list()->repaint();
+  }
+  Editor editor{FullLeague()};
+  QPushButton* button = nullptr;
+};
+
+// "Player Rankings" over 1,188 players: the rows built, sorted in two passes and numbered by the
+// core, put in the list, the window locked, and the list's first paint. The list is closed
+// again outside the timing.
+void BM_Button3ClickPlayerRankings(benchmark::State& state) {
+  OpenRankings rankings;
+  for (auto _ : state) {
+    rankings.open();
+    state.PauseTiming();
+    QTest::keyClick(rankings.list(), Qt::Key_Escape);
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(rankings.list()->model()->rowCount());
+}
+BENCHMARK(BM_Button3ClickPlayerRankings)->Unit(benchmark::kMicrosecond);
+
+// The texts of the rows the rankings list shows, read from it.
+QList<QStringList> ShownTexts(const ReportListView* list) {
+  QList<QStringList> rows;
+  const QAbstractItemModel* model = list->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    QStringList texts;
+    for (int c = 0; c < model->columnCount(); ++c) texts << model->index(row, c).data().toString();
+    rows << texts;
+  }
+  return rows;
+}
+
+// A bare list laid where the rankings list lies, in its font.
+template <typename List>
+void PlaceLikeTheRankings(List& list) {
+  list.setGeometry(6, 0, 536, 524);
+  list.setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+  list.setRootIsDecorated(false);
+  list.setUniformRowHeights(true);
+}
+
+// For comparison: a bare list of the same Qt class (a QTreeView over a QStandardItemModel), at
+// the same place and in the same font, filled with the same 1,188 rows of text in one batch and
+// painted once.
+void BM_BareTreeViewOfTheSameRows(benchmark::State& state) {
+  OpenRankings rankings;
+  rankings.open();
+  const QList<QStringList> rows = ShownTexts(rankings.list());
+  QTest::keyClick(rankings.list(), Qt::Key_Escape);
+  QTreeView bare(rankings.editor.form.controls().client);
+  PlaceLikeTheRankings(bare);
+  QStandardItemModel model;
+  bare.setModel(&model);
+  for (auto _ : state) {
+    model.clear();
+    model.setColumnCount(6);
+    for (const QStringList& texts : rows) {
+      QList<QStandardItem*> items;
+      for (const QString& text : texts) items << new QStandardItem(text);
+      model.appendRow(items);
+    }
+    bare.show();
+    bare.raise();
+    bare.repaint();
+    state.PauseTiming();
+    bare.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareTreeViewOfTheSameRows)->Unit(benchmark::kMicrosecond);
+
+// And the item-based list most often filled with rows of text: a QTreeWidget, its items added
+// in one batch.
+void BM_BareTreeWidgetOfTheSameRows(benchmark::State& state) {
+  OpenRankings rankings;
+  rankings.open();
+  const QList<QStringList> rows = ShownTexts(rankings.list());
+  QTest::keyClick(rankings.list(), Qt::Key_Escape);
+  QTreeWidget bare(rankings.editor.form.controls().client);
+  PlaceLikeTheRankings(bare);
+  bare.setColumnCount(6);
+  for (auto _ : state) {
+    bare.clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& texts : rows) items << new QTreeWidgetItem(texts);
+    bare.addTopLevelItems(items);
+    bare.show();
+    bare.raise();
+    bare.repaint();
+    state.PauseTiming();
+    bare.hide();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareTreeWidgetOfTheSameRows)->Unit(benchmark::kMicrosecond);
+
+// A click on a column header of the open list: the core's re-sort of 1,188 rows, the items put
+// in the new order with their selection, and the paint. The Team and Strength columns in turn.
+void BM_RankingsColumnClick(benchmark::State& state) {
+  OpenRankings rankings;
+  rankings.open();
+  ReportListView* list = rankings.list();
+  QHeaderView* header = list->header();
+  int column = 5;
+  for (auto _ : state) {
+    const QPoint at(header->sectionViewportPosition(column) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    list->repaint();
+    column = column == 5 ? 2 : 5;
+  }
+}
+BENCHMARK(BM_RankingsColumnClick)->Unit(benchmark::kMicrosecond);
+
+// One movement of the pointer onto a player's name: the league scanned and the player report
+// built by the core, and the hint window sized and shown. Two rows in turn.
+void BM_UpdateListHint(benchmark::State& state) {
+  OpenRankings rankings;
+  rankings.open();
+  ReportListView* list = rankings.list();
+  const QPoint names[] = {list->visualRect(list->model()->index(3, 4)).center(),
+                          list->visualRect(list->model()->index(4, 4)).center()};
+  auto* hint = rankings.editor.form.findChild<QLabel*>(QStringLiteral("HintWindow"));
+  int next = 0;
+  for (auto _ : state) {
+    QTest::mouseMove(list->viewport(), names[next]);
+    next = 1 - next;
+  }
+  if (hint == nullptr || !hint->isVisible() || hint->text().isEmpty()) {
+    state.SkipWithError("no hint was shown");
+  }
+}
+BENCHMARK(BM_UpdateListHint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

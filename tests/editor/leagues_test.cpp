@@ -49,8 +49,8 @@ class LeaguesTest : public ReportWindowTest {
   // The clubs of the table, in display order, by their one-letter names.
   [[nodiscard]] std::string shownOrder() const {
     std::string order;
-    for (int i = 0; i < leagueTable()->topLevelItemCount(); ++i) {
-      order += leagueTable()->topLevelItem(i)->text(1).toStdString();
+    for (int i = 0; i < rowCount(leagueTable()); ++i) {
+      order += cell(leagueTable(), i, 1).toStdString();
     }
     return order;
   }
@@ -99,9 +99,9 @@ TEST_F(LeaguesTest, EachItemShowsItsDivisionsTable) {
     EXPECT_EQ(QApplication::focusWidget(), table);
     EXPECT_FALSE(edit(1)->isVisible());
     EXPECT_FALSE(control<QMenu>("Options1")->menuAction()->isEnabled());
-    ASSERT_EQ(table->columnCount(), 9);
+    ASSERT_EQ(columnCount(table), 9);
     for (int col = 0; col < 9; ++col) {
-      EXPECT_EQ(table->headerItem()->text(col), captions[col]);
+      EXPECT_EQ(caption(table, col), captions[col]);
       EXPECT_EQ(table->header()->sectionSize(col), widths[static_cast<std::size_t>(col)]);
       EXPECT_EQ(table->header()->sectionResizeMode(col), QHeaderView::Fixed);
     }
@@ -111,8 +111,8 @@ TEST_F(LeaguesTest, EachItemShowsItsDivisionsTable) {
     EXPECT_TRUE(edit(1)->isVisible());
   }
   show(2);
-  EXPECT_EQ(leagueTable()->topLevelItem(1)->text(8), "35") << "10 won, 5 drawn";
-  EXPECT_EQ(leagueTable()->topLevelItem(0)->text(8), "00");
+  EXPECT_EQ(cell(leagueTable(), 1, 8), "35") << "10 won, 5 drawn";
+  EXPECT_EQ(cell(leagueTable(), 0, 8), "00");
 }
 
 TEST_F(LeaguesTest, DraggedRowsGoJustAboveTheRowTheyAreDroppedOn) {
@@ -172,8 +172,7 @@ TEST_F(LeaguesTest, TheDroppedRowsStaySelectedWhereTheyLand) {
   drag(rowPoint(table, 2), rowPoint(table, 6));
   EXPECT_EQ(table->selectedRows(), (std::vector<int>{4, 5}));
   for (int row = 0; row < 22; ++row) {
-    EXPECT_EQ(table->topLevelItem(row)->text(0),
-              QStringLiteral("%1").arg(row + 1, 2, 10, QChar('0')));
+    EXPECT_EQ(cell(table, row, 0), QStringLiteral("%1").arg(row + 1, 2, 10, QChar('0')));
   }
 }
 

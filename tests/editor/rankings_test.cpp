@@ -127,14 +127,16 @@ TEST_F(RankingsTest, EachButtonOpensTheListOfItsModeOverTheTeamView) {
     EXPECT_EQ(form->centralWidget()->childAt(300, 200), list->viewport()) << "above the view";
     EXPECT_EQ(coveredShown(), std::vector<bool>(3, false));
 
-    ASSERT_EQ(list->columnCount(), c.captions.size());
-    for (int col = 0; col < list->columnCount(); ++col) {
+    ASSERT_EQ(columnCount(list), c.captions.size());
+    for (int col = 0; col < columnCount(list); ++col) {
       SCOPED_TRACE(col);
-      EXPECT_EQ(list->headerItem()->text(col), c.captions[col]);
+      EXPECT_EQ(caption(list, col), c.captions[col]);
       EXPECT_EQ(list->header()->sectionSize(col), c.widths[static_cast<std::size_t>(col)]);
       EXPECT_EQ(list->header()->sectionResizeMode(col), QHeaderView::Fixed);
-      EXPECT_EQ(Qt::Alignment(list->headerItem()->textAlignment(col)),
-                c.alignments[static_cast<std::size_t>(col)]);
+      EXPECT_EQ(captionAlignment(list, col), c.alignments[static_cast<std::size_t>(col)]);
+      EXPECT_EQ(list->model()->index(0, col).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                c.alignments[static_cast<std::size_t>(col)])
+          << "the cells as their header";
     }
     EXPECT_EQ(shownRows(list), asShown(coreList(c.mode).rows));
     QTest::keyClick(list, Qt::Key_Escape);
@@ -229,17 +231,17 @@ TEST_F(RankingsTest, EachOpeningShowsItsOwnModeAfresh) {
   open(4);
   QTest::keyClick(rankings(), Qt::Key_Escape);
   open(3);
-  EXPECT_EQ(rankings()->headerItem()->text(1), "Wages") << "the team mode was cleared";
+  EXPECT_EQ(caption(rankings(), 1), "Wages") << "the team mode was cleared";
   EXPECT_EQ(shownRows(rankings()), asShown(coreList(RankingsMode::kPlayers).rows));
   clickHeader(rankings(), 1);
   QTest::keyClick(rankings(), Qt::Key_Escape);
   open(5);
-  EXPECT_EQ(rankings()->headerItem()->text(1), "Goals");
+  EXPECT_EQ(caption(rankings(), 1), "Goals");
   EXPECT_EQ(shownRows(rankings()), asShown(coreList(RankingsMode::kGoldenBoot).rows))
       << "the order is flipped no more";
   QTest::keyClick(rankings(), Qt::Key_Escape);
   open(3);
-  EXPECT_EQ(rankings()->headerItem()->text(1), "Wages");
+  EXPECT_EQ(caption(rankings(), 1), "Wages");
 }
 
 TEST_F(RankingsTest, GoldenBootFollowsItsMarkerAtLoadAndWhenAListCloses) {
@@ -264,18 +266,18 @@ TEST_F(RankingsTest, HeaderClicksResortTheRowsThroughTheCore) {
     // Two rows selected and one current before the clicks: they stay with their rows.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(list, 4));
-    const QString current = list->currentItem()->text(0);
-    const int columns = list->columnCount();
+    const QString current = cell(list, list->currentIndex().row(), 0);
+    const int columns = columnCount(list);
     for (const int column : {columns - 1, columns - 1, 2, 0, 0, 1}) {
       SCOPED_TRACE(column);
       clickHeader(list, column);
       RankingsColumnClick(expected, column, QtLocale());
       EXPECT_EQ(shownRows(list), asShown(expected.rows));
       QStringList selected;
-      for (int row : list->selectedRows()) selected << list->topLevelItem(row)->text(0);
+      for (int row : list->selectedRows()) selected << cell(list, row, 0);
       selected.sort();
       EXPECT_EQ(selected, (QStringList{"002", "005"}));
-      EXPECT_EQ(list->currentItem()->text(0), current);
+      EXPECT_EQ(cell(list, list->currentIndex().row(), 0), current);
     }
     QTest::keyClick(list, Qt::Key_Escape);
   }

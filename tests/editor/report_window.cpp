@@ -41,10 +41,9 @@ void ReportWindowTest::popupChooseAt(ReportListView* list, QPoint at, const QStr
 
 std::vector<std::vector<QString>> ReportWindowTest::shownRows(const ReportListView* list) {
   std::vector<std::vector<QString>> rows;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = list->topLevelItem(i);
+  for (int i = 0; i < rowCount(list); ++i) {
     std::vector<QString> cells;
-    for (int c = 0; c < list->columnCount(); ++c) cells.push_back(item->text(c));
+    for (int c = 0; c < columnCount(list); ++c) cells.push_back(cell(list, i, c));
     rows.push_back(cells);
   }
   return rows;

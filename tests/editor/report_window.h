@@ -46,6 +46,24 @@ class ReportWindowTest : public WindowTest {
   }
   /// The same with the right mouse button pressed at `at` in the list's viewport.
   void popupChooseAt(ReportListView* list, QPoint at, const QString& item);
+  /// The text the list shows in a cell, and a column's header caption and alignment.
+  [[nodiscard]] static QString cell(const ReportListView* list, int row, int column) {
+    return list->model()->index(row, column).data().toString();
+  }
+  [[nodiscard]] static QString caption(const ReportListView* list, int column) {
+    return list->model()->headerData(column, Qt::Horizontal).toString();
+  }
+  [[nodiscard]] static Qt::Alignment captionAlignment(const ReportListView* list, int column) {
+    return list->model()
+        ->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)
+        .value<Qt::Alignment>();
+  }
+  [[nodiscard]] static int rowCount(const ReportListView* list) {
+    return list->model()->rowCount();
+  }
+  [[nodiscard]] static int columnCount(const ReportListView* list) {
+    return list->model()->columnCount();
+  }
   /// The texts of every row, in display order, as the core's rows (Windows-1252 as UTF-16).
   [[nodiscard]] static std::vector<std::vector<QString>> shownRows(const ReportListView* list);
   /// The core's rows, each cell as the list shows it.

@@ -129,11 +129,11 @@ TEST_F(StripesTest, RowsAreDrawnInTheStripeOfTheirDisplayPosition) {
   // A new order: the stripes stay with the positions, not with the rows. One row that was at
   // an odd place is looked at in its even one.
   QStringList before;
-  for (int row = 0; row < 6; ++row) before << list->topLevelItem(row)->text(4);
+  for (int row = 0; row < 6; ++row) before << cell(list, row, 4);
   clickHeader(list, 4);
   int moved = -1;
   for (int row = 0; row < 5 && moved < 0; row += 2) {
-    if (before.indexOf(list->topLevelItem(row)->text(4)) % 2 == 1) moved = row;
+    if (before.indexOf(cell(list, row, 4)) % 2 == 1) moved = row;
   }
   ASSERT_GE(moved, 0);
   image = drawn(list);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 #include "report_fixture.h"
 #include "reports/rankings.h"
 
@@ -67,6 +70,14 @@ TEST(ReportList, ZeroPaddingKeepsEveryDigitOfLongerNumbers) {
   EXPECT_EQ(ZeroPadded(0, 5), "00000");
   EXPECT_EQ(ZeroPadded(1020, 3), "1020");
   EXPECT_EQ(ZeroPadded(123456, 5), "123456");
+  // Every other case as "%.*lld" writes it.
+  for (const long long value : {0LL, 7LL, -7LL, 99999LL, -123456LL, LLONG_MIN, LLONG_MAX}) {
+    for (const int digits : {-1, 0, 1, 2, 5, 25}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*lld", digits, value);
+      EXPECT_EQ(ZeroPadded(value, digits), expected) << value << " " << digits;
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "reports/report_list.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace quintrell {
 
@@ -18,9 +18,21 @@ bool NeedsQuotes(std::string_view item) {
 }  // namespace
 
 std::string ZeroPadded(long long value, int digits) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*lld", digits, value);
-  return text;
+  // As "%.*lld" writes it (a list writes thousands of them, and the formatter is slow): a
+  // precision below 0 counts as 1, and a precision of 0 writes nothing for the value 0.
+  const int precision = digits < 0 ? 1 : digits;
+  if (precision == 0 && value == 0) return {};
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+  char text[24];
+  char* end = std::to_chars(text, text + sizeof text, magnitude).ptr;
+  const auto length = static_cast<int>(end - text);
+  std::string padded;
+  padded.reserve(static_cast<std::size_t>(std::max(precision, length) + 1));
+  if (value < 0) padded += '-';
+  padded.append(static_cast<std::size_t>(std::max(0, precision - length)), '0');
+  padded.append(text, static_cast<std::size_t>(length));
+  return padded;
 }
 
 std::string CommaText(std::span<const std::string> items) {

@@ -6,38 +6,22 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "rankings/report_keys.h"
+#include "rankings/report_rows_model.h"
 #include "stripes/striped_row_delegate.h"
-#include "text_codec.h"
 #include "window/key_filter.h"
 
 namespace quintrell::editor {
-namespace {
-
-Qt::Alignment AlignmentOf(ColumnAlignment alignment) {
-  return (alignment == ColumnAlignment::kCentre ? Qt::AlignHCenter : Qt::AlignLeft) |
-         Qt::AlignVCenter;
-}
-
-QTreeWidgetItem* ItemOf(const ListRow& row) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(row.subItems.size()) + 1);
-  texts << FromCp1252(row.caption);
-  for (const std::string& item : row.subItems) texts << FromCp1252(item);
-  return new QTreeWidgetItem(texts);
-}
-
-}  // namespace
 
 ReportListView::ReportListView(QWidget* client, const QString& name, int points,
                                const StripeMenus& stripes)
-    : QTreeWidget(client), delegate_(new StripedRowDelegate(stripes, this)) {
+    : QTreeView(client), model_(new ReportRowsModel(this)) {
   setObjectName(name);
   setGeometry(6, 0, 536, 524);
   setFont(QFont(QStringLiteral("Arial"), points, QFont::Bold));
+  setModel(model_);
+  setItemDelegate(new StripedRowDelegate(stripes, this));
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);
@@ -46,7 +30,6 @@ ReportListView::ReportListView(QWidget* client, const QString& name, int points,
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
-  setItemDelegate(delegate_);
   header()->setSectionsMovable(false);
   header()->setStretchLastSection(false);
   header()->setMinimumSectionSize(1);
@@ -55,86 +38,41 @@ ReportListView::ReportListView(QWidget* client, const QString& name, int points,
 }
 
 void ReportListView::setColumns(const std::vector<ListColumn>& columns) {
-  clear();
-  setColumnCount(static_cast<int>(columns.size()));
-  std::vector<Qt::Alignment> alignments;
-  QTreeWidgetItem* captions = headerItem();
+  model_->setColumns(columns);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const int column = static_cast<int>(i);
-    const Qt::Alignment alignment = AlignmentOf(columns[i].alignment);
-    captions->setText(column, FromCp1252(columns[i].caption));
-    captions->setTextAlignment(column, alignment);
     header()->setSectionResizeMode(column, QHeaderView::Fixed);
     header()->resizeSection(column, columns[i].width);
-    alignments.push_back(alignment);
   }
-  delegate_->setAlignments(std::move(alignments));
 }
 
 void ReportListView::setRows(std::vector<ListRow> rows) {
-  rows_ = std::move(rows);
-  fillItems();
-}
-
-void ReportListView::fillItems() {
-  setUpdatesEnabled(false);
-  clear();
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows_.size()));
-  for (const ListRow& row : rows_) items << ItemOf(row);
-  addTopLevelItems(items);
-  setUpdatesEnabled(true);
+  model_->setRows(std::move(rows));
 }
 
 void ReportListView::reorderRows(std::vector<ListRow> rows) {
-  std::unordered_map<std::string, QTreeWidgetItem*> itemOf;
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    itemOf.emplace(rows_[i].caption, topLevelItem(static_cast<int>(i)));
-  }
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ListRow& row : rows) {
-    const auto found = itemOf.find(row.caption);
-    if (found == itemOf.end() || found->second == nullptr) break;
-    items << found->second;
-    found->second = nullptr;
-  }
-  if (items.size() != static_cast<qsizetype>(rows_.size()) || rows.size() != rows_.size()) {
+  const int scrolled = verticalScrollBar()->value();
+  if (!model_->reorderRows(rows)) {
     setRows(std::move(rows));  // not the same rows: they are shown afresh
     return;
   }
-  std::unordered_set<const QTreeWidgetItem*> selected;
-  for (int position : selectedRows()) selected.insert(topLevelItem(position));
-  const QTreeWidgetItem* current = currentItem();
-  const int scrolled = verticalScrollBar()->value();
-
-  setUpdatesEnabled(false);
-  (void)invisibleRootItem()->takeChildren();
-  rows_ = std::move(rows);
-  addTopLevelItems(items);
-  std::vector<int> positions;
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    if (selected.contains(items[i])) positions.push_back(static_cast<int>(i));
-    if (items[i] == current) {
-      selectionModel()->setCurrentIndex(model()->index(static_cast<int>(i), 0),
-                                        QItemSelectionModel::NoUpdate);
-    }
-  }
-  selectRows(positions);
   verticalScrollBar()->setValue(scrolled);
-  setUpdatesEnabled(true);
+}
+
+const std::vector<ListRow>& ReportListView::rows() const {
+  return model_->rows();
 }
 
 void ReportListView::selectRows(std::span<const int> positions) {
   QItemSelection selection;
-  const int count = static_cast<int>(rows_.size());
-  const int lastColumn = columnCount() - 1;
+  const int count = model_->rowCount();
+  const int lastColumn = model_->columnCount() - 1;
   for (std::size_t i = 0; i < positions.size();) {
     const int first = positions[i];
     int last = first;
     while (++i < positions.size() && positions[i] == last + 1) ++last;
     if (first < 0 || last >= count) continue;
-    selection.select(model()->index(first, 0), model()->index(last, lastColumn));
+    selection.select(model_->index(first, 0), model_->index(last, lastColumn));
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
@@ -162,15 +100,15 @@ void ReportListView::keyPressEvent(QKeyEvent* event) {
   }
   if (HasCommandModifier(*event) && !event->text().isEmpty()) {
     QKeyEvent plain = WithoutText(*event);
-    QTreeWidget::keyPressEvent(&plain);
+    QTreeView::keyPressEvent(&plain);
     event->setAccepted(plain.isAccepted());
     return;
   }
-  QTreeWidget::keyPressEvent(event);
+  QTreeView::keyPressEvent(event);
 }
 
 void ReportListView::mousePressEvent(QMouseEvent* event) {
-  QTreeWidget::mousePressEvent(event);
+  QTreeView::mousePressEvent(event);
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::RightButton) {
     emit popupRequested(event->globalPosition().toPoint());
@@ -193,7 +131,7 @@ void ReportListView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (dragArmed_) endDrag();
-  QTreeWidget::mouseMoveEvent(event);
+  QTreeView::mouseMoveEvent(event);
 }
 
 void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
@@ -208,7 +146,7 @@ void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
       return;
     }
   }
-  QTreeWidget::mouseReleaseEvent(event);
+  QTreeView::mouseReleaseEvent(event);
 }
 
 void ReportListView::endDrag() {
@@ -219,7 +157,7 @@ void ReportListView::endDrag() {
 
 bool ReportListView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) emit pointerLeft();
-  return QTreeWidget::viewportEvent(event);
+  return QTreeView::viewportEvent(event);
 }
 
 }  // namespace quintrell::editor

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QPoint>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <span>
 #include <vector>
 
@@ -10,17 +10,18 @@
 
 namespace quintrell::editor {
 
+class ReportRowsModel;
 class StripeMenus;
 class StripedRowDelegate;
 
 /// A read-only list in report style at (6, 0), 536 × 524, above every other control: fixed
 /// columns with headers, whole-row and multiple selection, rows striped by the Colours menu.
-/// It holds the core's rows in display order, one item each. A key that types a character is
+/// It shows the core's rows in display order. A key that types a character is
 /// never handled by the list itself: it reports characterTyped. The right mouse button reports
 /// popupRequested after the press has done its selection; pointer movements over the rows are
 /// reported as they come. With row dragging on, rows pressed with the left button and moved
 /// are dragged, and releasing them over the list reports rowsDropped.
-class ReportListView final : public QTreeWidget {
+class ReportListView final : public QTreeView {
   Q_OBJECT
 
  public:
@@ -34,7 +35,7 @@ class ReportListView final : public QTreeWidget {
   /// The same rows in another order, each known by its caption: the selected rows, the
   /// current row and the scroll position stay as they were.
   void reorderRows(std::vector<ListRow> rows);
-  [[nodiscard]] const std::vector<ListRow>& rows() const { return rows_; }
+  [[nodiscard]] const std::vector<ListRow>& rows() const;
 
   /// Selects exactly the rows at these display positions.
   void selectRows(std::span<const int> positions);
@@ -62,11 +63,9 @@ class ReportListView final : public QTreeWidget {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  void fillItems();
   void endDrag();
 
-  StripedRowDelegate* delegate_;
-  std::vector<ListRow> rows_;
+  ReportRowsModel* model_;
   bool rowDragging_ = false;
   bool dragArmed_ = false;
   bool dragging_ = false;

@@ -18,8 +18,6 @@ StripedRowDelegate::StripedRowDelegate(const StripeMenus& stripes, QObject* pare
 void StripedRowDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  const auto column = static_cast<std::size_t>(index.column());
-  if (column < alignments_.size()) option->displayAlignment = alignments_[column];
   // The rows of a report list are flat and kept in display order, so a row's model row is its
   // display position.
   const RowColours colours = stripes_.DrawStripedRow(index.row());
