@@ -8,6 +8,7 @@
 #include "desktop/editor_icon.h"
 #include "file_io.h"
 #include "prompts/qt_prompts.h"
+#include "rankings/rankings_screenshot.h"
 #include "window/first_paint_exit.h"
 #include "window/screenshot.h"
 #include "window/tform1.h"
@@ -57,6 +58,12 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("png"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
+  QCommandLineOption screenshotOf(
+      QStringLiteral("screenshot-of"),
+      QStringLiteral("What the picture shows: the window as loaded, or player-rankings."),
+      QStringLiteral("view"));
+  screenshotOf.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(screenshotOf);
   QCommandLineOption exitAfterPaint(QStringLiteral("exit-after-first-paint"),
                                     QStringLiteral("Quit once the window has been painted."));
   exitAfterPaint.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -73,7 +80,11 @@ int main(int argc, char* argv[]) {
   if (!snapshots.isEmpty() && !snapshots.first().isEmpty())
     form.loadSnapshotFile(snapshots.first());
   if (parser.isSet(screenshot)) {
-    return quintrell::editor::SaveScreenshot(form, parser.value(screenshot)) ? 0 : 1;
+    const QString png = parser.value(screenshot);
+    if (parser.value(screenshotOf) == QLatin1String("player-rankings")) {
+      return quintrell::editor::SaveRankingsScreenshot(form, png) ? 0 : 1;
+    }
+    return quintrell::editor::SaveScreenshot(form, png) ? 0 : 1;
   }
   if (parser.isSet(exitAfterPaint)) quintrell::editor::ExitAfterFirstPaint(form);
   return QApplication::exec();
