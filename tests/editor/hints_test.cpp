@@ -120,6 +120,13 @@ TEST_F(HintsTest, OverNoCellTheLastReportStaysAndFollowsThePointer) {
   }
   point(cell(1, 0));
   EXPECT_EQ(hintWindow()->text(), "Rank: 002") << "built afresh for the next cell";
+  QTest::keyClick(rankings(), Qt::Key_Down);
+  EXPECT_FALSE(hintShown()) << "a key takes it away";
+  point(cell(1, 1));
+  ASSERT_TRUE(hintShown());
+  QTest::mousePress(rankings()->viewport(), Qt::LeftButton, {}, cell(1, 1));
+  EXPECT_FALSE(hintShown()) << "so does a mouse button";
+  QTest::mouseRelease(rankings()->viewport(), Qt::LeftButton, {}, cell(1, 1));
   QTest::mouseMove(form.get(), QPoint(300, form->height() - 5));
   EXPECT_FALSE(hintShown()) << "the pointer left the list";
 }

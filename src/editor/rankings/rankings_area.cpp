@@ -35,6 +35,8 @@ void RankingsArea::createList() {
   connect(list_, &ReportListView::popupRequested, &popup_, &ListPopup::ShowListPopup);
   connect(list_, &ReportListView::pointerMoved, this, &RankingsArea::UpdateListHint);
   connect(list_, &ReportListView::pointerLeft, hints_, &ListHints::hideHint);
+  // As a tool tip does, the hint gives way to a key or a mouse button.
+  connect(list_, &ReportListView::keyOrButtonPressed, hints_, &ListHints::hideHint);
   popup_.setRankingsList(list_);
 }
 

@@ -93,6 +93,7 @@ int ReportListView::rowAt(QPoint at) const {
 }
 
 void ReportListView::keyPressEvent(QKeyEvent* event) {
+  emit keyOrButtonPressed();
   if (ClosesReportList(*event)) {
     event->accept();
     emit characterTyped();
@@ -108,6 +109,7 @@ void ReportListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void ReportListView::mousePressEvent(QMouseEvent* event) {
+  emit keyOrButtonPressed();
   QTreeView::mousePressEvent(event);
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::RightButton) {

@@ -52,6 +52,8 @@ class ReportListView final : public QTreeView {
   /// The pointer moved to `at` (viewport coordinates) at `globalPosition`.
   void pointerMoved(QPoint at, QPoint globalPosition);
   void pointerLeft();
+  /// A key or a mouse button was pressed over the list, before the list handles it.
+  void keyOrButtonPressed();
   /// Dragged rows were released over the row at `targetRow`, or below the last row (-1).
   void rowsDropped(int targetRow);
 
