@@ -5,9 +5,10 @@
 
 namespace quintrell::cli {
 
+// The load-time steps that follow acceptance refuse nothing, so they are not run.
 int RunCheck(const CommandLine& line) {
-  const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
-  if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
+  const std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(line.arguments.at(0));
+  if (const auto* refusal = std::get_if<LoadRefusal>(&accepted)) {
     return Refuse(line.err, refusal->reason);
   }
   line.out << "ok\n";

@@ -1,8 +1,8 @@
 // The Quintrell Editor — dump SNAPSHOT: the loaded game as one JSON object.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QIODevice>
+#include <QStringDecoder>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "cli.h"
@@ -11,127 +11,176 @@
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "image/pricing.h"
+#include "json_writer.h"
 #include "reports/league_points.h"
 #include "reports/league_totals.h"
 #include "snapshot_file.h"
-#include "text_codec.h"
 
 namespace quintrell::cli {
 namespace {
 
-QJsonArray LevelsArray(const StrengthLevels& levels) {
-  QJsonArray array;
-  for (int level : levels) array.append(level);
-  return array;
-}
+// Every object's keys are written in alphabetical order.
+class DumpWriter {
+ public:
+  DumpWriter(const Game& game, JsonWriter::Sink sink)
+      : game_(game), image_(game.image), json_(std::move(sink)) {}
 
-QJsonValue PlayerValue(const Game& game, int team, int slot) {
-  const std::optional<PlayerRecord> record = SquadPlayer(game.image, game.tables, team, slot);
-  if (!record) return QJsonValue(QJsonValue::Null);
-  const PlayerFields fields = ReadPlayerFields(game.image, *record);
-  const StrengthLevels levels = LevelsOf(fields.strength);
-  const int division = DivisionOfTeam(team);
-  const std::string name =
-      Trim(DecodePlayerName(game.image, record->address, record->nameLength, false));
-  return QJsonObject{
-      {"record", static_cast<qint64>(record->address)},
-      {"name", FromCp1252(name)},
-      {"position", fields.position()},
-      {"status", fields.status},
-      {"reserve", fields.isReserve()},
-      {"injured", fields.isInjured()},
-      {"games", fields.games},
-      {"goals", fields.goals},
-      {"strength", fields.strength},
-      {"levels", LevelsArray(levels)},
-      {"wage", ComputePlayerWage(game.copies, division, levels)},
-      {"value",
-       static_cast<qint64>(std::llround(ComputePlayerValue(game.copies, division, levels)))},
-  };
-}
-
-QJsonObject TeamObject(const Game& game, int team) {
-  const GameImage& image = game.image;
-  const Address record = game.tables.teamRecordAddress[team];
-  const auto byte = [&](Address offset) { return image.byteOr0(record + offset); };
-  const std::uint8_t divisionAndPosition = byte(team_record::kDivisionAndPosition);
-
-  QJsonArray squad;
-  for (int slot = 0; slot < map::kSquadSlots; ++slot) squad.append(PlayerValue(game, team, slot));
-
-  return QJsonObject{
-      {"number", team},
-      {"record", static_cast<qint64>(record)},
-      {"name", FromCp1252(game.teamCaption[team])},
-      {"division", DivisionOfTeam(team)},
-      {"division_bits", team_record::DivisionBits(divisionAndPosition)},
-      {"position", team_record::LeaguePosition(divisionAndPosition)},
-      {"balance", static_cast<qint64>(image.tripleOr0(record + team_record::kBalance))},
-      {"capacity", byte(team_record::kCapacity)},
-      {"average_gate", image.wordOr0(record + team_record::kAverageGate)},
-      {"last_home_gate", image.wordOr0(record + team_record::kLastHomeGate)},
-      {"played", byte(team_record::kPlayed)},
-      {"won", byte(team_record::kWon)},
-      {"drawn", byte(team_record::kDrawn)},
-      {"lost", byte(team_record::kLost)},
-      {"for", byte(team_record::kGoalsFor)},
-      {"against", byte(team_record::kGoalsAgainst)},
-      {"points", LeaguePoints(byte(team_record::kWon), byte(team_record::kDrawn))},
-      {"colour", byte(team_record::kColour)},
-      {"total", game.totals.teamTotal[team]},
-      {"overall_rank", OverallRank(game.totals, team)},
-      {"division_rank", DivisionRank(game.totals, team)},
-      {"squad", squad},
-  };
-}
-
-// The element tables as the image holds them, by division 1..3 and element 0..3.
-std::pair<QJsonArray, QJsonArray> ElementTables(const GameImage& image) {
-  const ElementCopies tables = RefreshElementCopies(image);
-  QJsonArray wages;
-  QJsonArray valuations;
-  for (int d = 0; d < map::kDivisions; ++d) {
-    QJsonArray wage;
-    QJsonArray valuation;
-    for (int k = 0; k < map::kElementsPerDivision; ++k) {
-      const auto entry = static_cast<std::size_t>(map::kElementsPerDivision * d + k);
-      wage.append(tables.wageElementCopy[entry]);
-      valuation.append(tables.valuationElementCopy[entry]);
+  void document() {
+    json_.beginObject();
+    const std::optional<int> bytesFree = BytesFree(image_, game_.tables);
+    field("bytes_free");
+    if (bytesFree) {
+      json_.integer(*bytesFree);
+    } else {
+      json_.null();
     }
-    wages.append(wage);
-    valuations.append(valuation);
+    field("golden_boot_marker", image_.byteOr0(map::kGoldenBootMarker));
+    field("highest_record", FindHighestPlayerRecord(image_, game_.tables));
+    field("league_strength_total", game_.totals.leagueStrengthTotal);
+    field("league_wage_total", game_.totals.leagueWageTotal);
+    field("managed_team", image_.byteOr0(map::kManagedTeam));
+    field("manager_rating", image_.wordOr0(map::kManagerRating));
+    repairs();
+    const std::span<const std::uint8_t> tapeName = image_.range(map::kTapeName, map::kTapeNameSize);
+    field("tape_name");
+    json_.text(std::string_view(reinterpret_cast<const char*>(tapeName.data()), tapeName.size()));
+    field("teams");
+    json_.beginArray();
+    for (int team = 1; team <= map::kTeams; ++team) this->team(team);
+    json_.endArray();
+    elementTables();
+    json_.endObject();
+    json_.finish();
   }
-  return {wages, valuations};
-}
 
-QJsonObject GameObject(const Game& game) {
-  const GameImage& image = game.image;
-  QJsonArray teams;
-  for (int team = 1; team <= map::kTeams; ++team) teams.append(TeamObject(game, team));
+ private:
+  void field(std::string_view key) { json_.key(key); }
+  void field(std::string_view key, long long value) {
+    json_.key(key);
+    json_.integer(value);
+  }
+  void flag(std::string_view key, bool value) {
+    json_.key(key);
+    json_.boolean(value);
+  }
 
-  const auto [wageElements, valuationElements] = ElementTables(image);
-  const RepairMarks repairs = MarkRepairs(image);
-  const std::optional<int> bytesFree = BytesFree(image, game.tables);
-  const std::span<const std::uint8_t> tapeName = image.range(map::kTapeName, map::kTapeNameSize);
+  void repairs() {
+    const RepairMarks marks = MarkRepairs(image_);
+    field("repairs");
+    json_.beginObject();
+    flag("job_offer", marks.jobOffer);
+    flag("printing", marks.printing);
+    flag("spelling", marks.spelling);
+    json_.endObject();
+  }
 
-  return QJsonObject{
-      {"teams", teams},
-      {"wage_elements", wageElements},
-      {"valuation_elements", valuationElements},
-      {"managed_team", image.byteOr0(map::kManagedTeam)},
-      {"manager_rating", image.wordOr0(map::kManagerRating)},
-      {"golden_boot_marker", image.byteOr0(map::kGoldenBootMarker)},
-      {"repairs", QJsonObject{{"printing", repairs.printing},
-                              {"job_offer", repairs.jobOffer},
-                              {"spelling", repairs.spelling}}},
-      {"highest_record", static_cast<qint64>(FindHighestPlayerRecord(image, game.tables))},
-      {"bytes_free", bytesFree ? QJsonValue(*bytesFree) : QJsonValue(QJsonValue::Null)},
-      {"league_wage_total", game.totals.leagueWageTotal},
-      {"league_strength_total", game.totals.leagueStrengthTotal},
-      {"tape_name", FromCp1252(std::string_view(reinterpret_cast<const char*>(tapeName.data()),
-                                                tapeName.size()))},
-  };
-}
+  void team(int team) {
+    const Address record = game_.tables.teamRecordAddress[team];
+    const auto byte = [&](Address offset) { return image_.byteOr0(record + offset); };
+    const std::uint8_t divisionAndPosition = byte(team_record::kDivisionAndPosition);
+    json_.beginObject();
+    field("against", byte(team_record::kGoalsAgainst));
+    field("average_gate", image_.wordOr0(record + team_record::kAverageGate));
+    field("balance", image_.tripleOr0(record + team_record::kBalance));
+    field("capacity", byte(team_record::kCapacity));
+    field("colour", byte(team_record::kColour));
+    field("division", DivisionOfTeam(team));
+    field("division_bits", team_record::DivisionBits(divisionAndPosition));
+    field("division_rank", DivisionRank(game_.totals, team));
+    field("drawn", byte(team_record::kDrawn));
+    field("for", byte(team_record::kGoalsFor));
+    field("last_home_gate", image_.wordOr0(record + team_record::kLastHomeGate));
+    field("lost", byte(team_record::kLost));
+    field("name");
+    json_.text(game_.teamCaption[team]);
+    field("number", team);
+    field("overall_rank", OverallRank(game_.totals, team));
+    field("played", byte(team_record::kPlayed));
+    field("points", LeaguePoints(byte(team_record::kWon), byte(team_record::kDrawn)));
+    field("position", team_record::LeaguePosition(divisionAndPosition));
+    field("record", record);
+    field("squad");
+    json_.beginArray();
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) player(team, slot);
+    json_.endArray();
+    field("total", game_.totals.teamTotal[team]);
+    field("won", byte(team_record::kWon));
+    json_.endObject();
+  }
+
+  void player(int team, int slot) {
+    const std::optional<PlayerRecord> record = SquadPlayer(image_, game_.tables, team, slot);
+    if (!record) {
+      json_.null();
+      return;
+    }
+    const PlayerFields fields = ReadPlayerFields(image_, *record);
+    const StrengthLevels levels = LevelsOf(fields.strength);
+    const int division = DivisionOfTeam(team);
+    json_.beginObject();
+    field("games", fields.games);
+    field("goals", fields.goals);
+    flag("injured", fields.isInjured());
+    field("levels");
+    json_.beginArray();
+    for (int level : levels) json_.integer(level);
+    json_.endArray();
+    field("name");
+    json_.text(Trim(DecodePlayerName(image_, record->address, record->nameLength, false)));
+    field("position", fields.position());
+    field("record", record->address);
+    flag("reserve", fields.isReserve());
+    field("status", fields.status);
+    field("strength", fields.strength);
+    field("value", std::llround(ComputePlayerValue(game_.copies, division, levels)));
+    field("wage", ComputePlayerWage(game_.copies, division, levels));
+    json_.endObject();
+  }
+
+  // The element tables as the image holds them, by division 1..3 and element 0..3.
+  void elementTables() {
+    const ElementCopies tables = RefreshElementCopies(image_);
+    const auto table = [&](std::string_view key, const auto& entries) {
+      field(key);
+      json_.beginArray();
+      for (int d = 0; d < map::kDivisions; ++d) {
+        json_.beginArray();
+        for (int k = 0; k < map::kElementsPerDivision; ++k) {
+          json_.integer(entries[static_cast<std::size_t>(map::kElementsPerDivision * d + k)]);
+        }
+        json_.endArray();
+      }
+      json_.endArray();
+    };
+    table("valuation_elements", tables.valuationElementCopy);
+    table("wage_elements", tables.wageElementCopy);
+  }
+
+  const Game& game_;
+  const GameImage& image_;
+  JsonWriter json_;
+};
+
+// The document's UTF-8 goes to the output as it is made: straight to the stream's file when the
+// stream writes UTF-8 to one (the program's standard output), else through the stream.
+class OutputSink {
+ public:
+  explicit OutputSink(QTextStream& out) : out_(out) {}
+  void operator()(std::string_view utf8) {
+    QIODevice* device = out_.device();
+    if (device != nullptr && out_.encoding() == QStringConverter::Utf8) {
+      out_.flush();
+      const auto size = static_cast<qint64>(utf8.size());
+      if (device->write(utf8.data(), size) != size) out_.setStatus(QTextStream::WriteFailed);
+      return;
+    }
+    out_ << decoder_.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  }
+
+ private:
+  QTextStream& out_;
+  QStringDecoder decoder_{QStringDecoder::Utf8};
+};
 
 }  // namespace
 
@@ -140,8 +189,8 @@ int RunDump(const CommandLine& line) {
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
-  const QJsonDocument document(GameObject(std::get<Game>(loaded)));
-  line.out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+  OutputSink sink(line.out);
+  DumpWriter(std::get<Game>(loaded), std::ref(sink)).document();
   return kSuccess;
 }
 

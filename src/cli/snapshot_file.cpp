@@ -11,7 +11,7 @@
 
 namespace quintrell::cli {
 
-std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
+std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
   if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
   std::vector<std::uint8_t> bytes;
   // Only the first 49,179 bytes of a file are ever used; reading one more tells a longer file.
@@ -22,6 +22,12 @@ std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
   if (const auto* refusal = std::get_if<SnapshotRefusal>(&accepted)) {
     return LoadRefusal{FromCp1252(RefusalText(*refusal, bytes.size()))};
   }
+  return std::move(std::get<GameImage>(accepted));
+}
+
+std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
+  std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(path);
+  if (auto* refusal = std::get_if<LoadRefusal>(&accepted)) return std::move(*refusal);
   return LoadGame(std::move(std::get<GameImage>(accepted)));
 }
 

@@ -1,6 +1,7 @@
 // The Quintrell Editor — dump SNAPSHOT.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 
 #include "cli.h"
 #include "cli_run.h"
+#include "fixture/full_league.h"
 #include "image/memory_map.h"
 #include "small_league.h"
 
@@ -234,6 +236,84 @@ TEST(DumpCommand, SurvivesAnImageOfRandomBytes) {
     for (int team = 1; team <= 66; ++team) {
       EXPECT_EQ(RunTool({"view", file, QString::number(team)}).status, kSuccess) << team;
     }
+  }
+}
+
+// A snapshot whose tape name is the ten bytes from `first` on: control characters, the bytes
+// Windows-1252 maps above U+00FF and those it leaves undefined.
+SnapshotBuilder WithTapeNameFrom(int first) {
+  SnapshotBuilder builder = SmallLeague();
+  for (int i = 0; i < 10; ++i) {
+    builder.poke(map::kTapeName + static_cast<Address>(i), static_cast<std::uint8_t>(first + i));
+  }
+  return builder;
+}
+
+std::vector<std::uint8_t> RandomImage(std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<std::uint8_t> bytes(49179);
+  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+  bytes[0xE83A - 0x3FE5] = 0x4D;
+  return bytes;
+}
+
+// The output is written as it is made, not built as a QJsonDocument; it must still be byte for
+// byte what QJsonDocument::toJson(Indented) makes of the same values (the keys of each object in
+// alphabetical order, four spaces of indent, Qt's escapes), from the program and in-process.
+TEST(DumpCommand, PrintsWhatQtsIndentedJsonMakesOfTheSameValues) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> snapshot;
+  };
+  const Case cases[] = {
+      {"demo league", fixture::DemoLeague().build()},
+      {"full league", fixture::FullLeague().build()},
+      {"small league", SmallLeague().build()},
+      {"control bytes 0x00", WithTapeNameFrom(0x00).build()},
+      {"control bytes 0x0A", WithTapeNameFrom(0x0A).build()},
+      {"control bytes 0x16", WithTapeNameFrom(0x16).build()},
+      {"bytes 0x7A", WithTapeNameFrom(0x7A).build()},
+      {"bytes 0x84", WithTapeNameFrom(0x84).build()},
+      {"bytes 0x8E", WithTapeNameFrom(0x8E).build()},
+      {"bytes 0x98", WithTapeNameFrom(0x98).build()},
+      {"bytes 0xF6", WithTapeNameFrom(0xF6).build()},
+      {"random bytes", RandomImage(7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Scratch scratch;
+    const QString file = scratch.write("league.sna", c.snapshot);
+    const ProcessRun program = RunProgram({"dump", file});
+    ASSERT_EQ(program.status, kSuccess) << program.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(program.rawOut, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_TRUE(program.rawOut == document.toJson(QJsonDocument::Indented));
+    EXPECT_TRUE(RunTool({"dump", file}).out.toUtf8() == program.rawOut);
+  }
+}
+
+// The SHA-256 of what the dump printed when it built a QJsonDocument and printed its indented
+// text, for the demo league and the full league.
+TEST(DumpCommand, PrintsTheSameBytesAsTheDocumentItOnceBuilt) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> snapshot;
+    const char* sha256;
+  };
+  const Case cases[] = {
+      {"demo league", fixture::DemoLeague().build(),
+       "518bf193a03ae9119f3e6443bcebcc15b8d8cc8b4611cc9e40fb43eb08a686df"},
+      {"full league", fixture::FullLeague().build(),
+       "4aa07c12bfeebcef2c84d5723247be08a7d9f39fd887eb3078ae14f78d97402b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Scratch scratch;
+    const ProcessRun program = RunProgram({"dump", scratch.write("league.sna", c.snapshot)});
+    ASSERT_EQ(program.status, kSuccess) << program.err.toStdString();
+    EXPECT_EQ(QCryptographicHash::hash(program.rawOut, QCryptographicHash::Sha256).toHex(),
+              QByteArray(c.sha256));
   }
 }
 
