@@ -124,9 +124,10 @@ struct OtherBytes {
   std::vector<ByteRange> headerRanges;
 };
 
-/// Every difference between two games. Each differing byte of the images shows in one of the
-/// parts: a byte that the editor decodes in either image changes one of the game's items (or
-/// moves a record), every other byte is counted in `other`.
+/// Every difference between two games; it is empty exactly when the images are the same. A
+/// differing byte that the editor decodes in either image changes one of the game's items, the
+/// record a pointer leads to, or where a player's record lies (the pool); every other differing
+/// byte is counted in `other`.
 struct SnapshotDiff {
   std::vector<ClubDiff> clubs;  // by team number in the second game
   std::vector<ElementChange> elements;
