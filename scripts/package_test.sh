@@ -4,7 +4,7 @@
 # editor draws its window, the desktop entry is valid and opens the package's snapshot type,
 # the icons have their sizes, the manual pages are there, and the package depends on Qt.
 #
-#   scripts/package_test.sh [BUILD_DIR]     (default: build, configured and built)
+#   scripts/package_test.sh [BUILD_DIR]     (default: build, configured)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-cmake --build "$build" >/dev/null
+cmake --build "$build" --target installed-files >/dev/null
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package") \
   >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 debs=("$scratch"/package/*.deb)
