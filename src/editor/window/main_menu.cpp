@@ -48,6 +48,14 @@ void BuildFileMenu(MainMenu& m, QMenuBar* bar) {
   m.exit1 = AddItem(m.file1, "Exit1", "Exit", Qt::CTRL | Qt::Key_X);
 }
 
+void BuildEditMenu(MainMenu& m, QMenuBar* bar) {
+  m.editMenu1 = AddMenu(bar, "EditMenu1", "Edit");
+  m.undo1 = AddItem(m.editMenu1, "Undo1", "Undo", Qt::CTRL | Qt::Key_Z);
+  m.redo1 = AddItem(m.editMenu1, "Redo1", "Redo", Qt::CTRL | Qt::Key_Y);
+  m.redo1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
 void BuildTeamsMenu(MainMenu& m) {
   m.eams1 = AddMenu(m.options1, "eams1", "Teams");
   for (int division = 1; division <= map::kDivisions; ++division) {
@@ -103,6 +111,7 @@ void BuildColoursMenu(MainMenu& m) {
 MainMenu BuildMainMenu(QMenuBar* bar) {
   MainMenu m;
   BuildFileMenu(m, bar);
+  BuildEditMenu(m, bar);
   m.options1 = AddMenu(bar, "Options1", "Options");
   BuildTeamsMenu(m);
   BuildLeaguesMenu(m);

@@ -19,6 +19,10 @@ struct MainMenu {
   QAction* saveDataTape1 = nullptr;
   QAction* exit1 = nullptr;
 
+  QMenu* editMenu1 = nullptr;  // "Edit"
+  QAction* undo1 = nullptr;
+  QAction* redo1 = nullptr;
+
   QMenu* options1 = nullptr;
   QMenu* eams1 = nullptr;                    // "Teams"
   std::array<QMenu*, 4> teamDivision{};      // Division11, Division21, Division31 by division

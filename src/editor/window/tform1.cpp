@@ -16,6 +16,7 @@
 #include "desktop/snapshot_drop.h"
 #include "figures/figures_area.h"
 #include "game.h"
+#include "history/history_area.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
 #include "leagues/leagues_area.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   new SnapshotDrop(this, menu_.loadSnapshot1,
                    [this](const QString& path) { loadSnapshotFile(path); });
   connectHandlers();
+  history_ = std::make_unique<HistoryArea>(state_, controls_, menu_, *display_, lock_);
   FormCreate();
 }
 
@@ -129,6 +131,7 @@ void TForm1::acceptSnapshot(GameImage image) {
   GoldenBootRule();
   ShowEditingLayout();
   ResetStripeMenus();
+  history_->ForgetHistory();
 }
 
 void TForm1::ResetHintsBox() {

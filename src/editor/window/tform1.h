@@ -15,6 +15,7 @@ class QAction;
 namespace quintrell::editor {
 
 class FiguresArea;
+class HistoryArea;
 class LeaguesArea;
 class ListPopup;
 class ManagedArea;
@@ -43,6 +44,7 @@ class TForm1 final : public QMainWindow {
   [[nodiscard]] const WindowState& state() const { return state_; }
   [[nodiscard]] const FormControls& controls() const { return controls_; }
   [[nodiscard]] const MainMenu& menu() const { return menu_; }
+  [[nodiscard]] const HistoryArea& history() const { return *history_; }
 
  public slots:  // handlers
   void LoadSnapshot1Click();
@@ -92,6 +94,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<ListPopup> popup_;
   std::unique_ptr<RankingsArea> rankings_;
   std::unique_ptr<LeaguesArea> leagues_;
+  std::unique_ptr<HistoryArea> history_;
 };
 
 }  // namespace quintrell::editor

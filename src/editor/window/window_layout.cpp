@@ -25,6 +25,7 @@ void SetOuterSize(QMainWindow& window, QWidget* client, QSize outerSize) {
 void ShowImageItems(const MainMenu& menu, bool visible) {
   menu.saveSnapshot1->setVisible(visible);
   menu.saveDataTape1->setVisible(visible);
+  menu.editMenu1->menuAction()->setVisible(visible);
   menu.options1->menuAction()->setVisible(visible);
 }
 

@@ -22,7 +22,7 @@ inline constexpr QSize kEditingOuterSize{553, 581};
 /// The client area for an outer size.
 [[nodiscard]] QSize ClientSize(QSize outerSize);
 
-/// The picture shows, the boxes over it are hidden, the Save items and Options are absent.
+/// The picture shows, the boxes over it are hidden, the Save items, Edit and Options are absent.
 void ShowSplashLayout(QMainWindow& window, const FormControls& controls, const MainMenu& menu);
 /// Every control and menu shows; the picture is hidden.
 void ShowEditingLayout(QMainWindow& window, const FormControls& controls, const MainMenu& menu);

@@ -32,6 +32,7 @@ void WindowLock::lock() {
     widgets_.emplace_back(widget);
   }
   lockMenu(menu_.file1->menuAction());
+  lockMenu(menu_.editMenu1->menuAction());
   lockMenu(menu_.options1->menuAction());
   window_ = controls_.client->window();
   window_->installEventFilter(this);
@@ -59,6 +60,7 @@ void WindowLock::unlock() {
   }
   widgets_.clear();
   actions_.clear();
+  emit unlocked();
 }
 
 bool WindowLock::eventFilter(QObject*, QEvent* event) {

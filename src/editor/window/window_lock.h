@@ -14,9 +14,9 @@ struct MainMenu;
 
 /// Disables what a list laid over the window must keep from the user: every edit box, up-down
 /// control and button, the colour swatch, the "Hints" check box (the controls inside both group
-/// boxes included), and the menus "File" and "Options" with every item and submenu in them, so
-/// that neither their access keys nor their Ctrl shortcuts reach anything. Labels and group
-/// boxes are left alone. It remembers what it disabled and enables exactly that again. While
+/// boxes included), and the menus "File", "Edit" and "Options" with every item and submenu in
+/// them, so that neither their access keys nor their Ctrl shortcuts reach anything. Labels and
+/// group boxes are left alone. It remembers what it disabled and enables exactly that again. While
 /// it is locked, Alt and its combinations reach no menu: the menu bar would otherwise take the
 /// keyboard (Alt alone, or a disabled menu's access key) and leave the list without it.
 class WindowLock final : public QObject {
@@ -27,9 +27,13 @@ class WindowLock final : public QObject {
 
   /// Disables whatever of the set is enabled; a second lock before an unlock does nothing.
   void lock();
-  /// Enables again what lock() disabled.
+  /// Enables again what lock() disabled, then reports unlocked().
   void unlock();
   [[nodiscard]] bool locked() const { return locked_; }
+
+ signals:
+  /// The window was enabled again: what changed while it was locked can now be offered.
+  void unlocked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
