@@ -15,6 +15,11 @@
 #include <csignal>
 #include <system_error>
 
+/// Lets test failures print a QString as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
 namespace quintrell {
 namespace {
 
