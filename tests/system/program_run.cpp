@@ -68,8 +68,8 @@ PipeWithoutWriter::PipeWithoutWriter(const QString& path, int releaseSeconds) : 
   const QByteArray name = QFile::encodeName(path);
   made_ = ::mkfifo(name.constData(), 0600) == 0;
   if (!made_) return;
-  releaser_ = new Releaser;
-  releaser_->thread = std::thread([name, releaseSeconds, releaser = releaser_] {
+  releaser_ = std::make_unique<Releaser>();
+  releaser_->thread = std::thread([name, releaseSeconds, releaser = releaser_.get()] {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(releaseSeconds);
     while (!releaser->done && std::chrono::steady_clock::now() < until) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -85,7 +85,6 @@ PipeWithoutWriter::~PipeWithoutWriter() {
   if (releaser_) {
     releaser_->done = true;
     releaser_->thread.join();
-    delete releaser_;
   }
   if (made_) QFile::remove(path_);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -56,7 +57,7 @@ class PipeWithoutWriter {
   QString path_;
   bool made_ = false;
   struct Releaser;
-  Releaser* releaser_ = nullptr;
+  std::unique_ptr<Releaser> releaser_;
 };
 
 /// Writes `bytes` to `path`; false when it could not.
