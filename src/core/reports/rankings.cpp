@@ -2,6 +2,7 @@
 #include "reports/rankings.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 #include "image/packed_text.h"
@@ -63,9 +64,16 @@ int CompareRows(const ListRow& row1, const ListRow& row2, int column, bool sortF
 }
 
 void SortRows(std::vector<ListRow>& rows, int column, bool sortFlipped, const Locale& locale) {
-  std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
-    return CompareRows(a, b, column, sortFlipped, locale) < 0;
+  // The positions are sorted, not the rows, which are moved once at the end.
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return CompareRows(rows[a], rows[b], column, sortFlipped, locale) < 0;
   });
+  std::vector<ListRow> sorted;
+  sorted.reserve(rows.size());
+  for (const std::size_t from : order) sorted.push_back(std::move(rows[from]));
+  rows = std::move(sorted);
 }
 
 RankingsList OpenRankingsList(const Game& game, RankingsMode mode, const Locale& locale) {
