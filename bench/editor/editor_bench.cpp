@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "fixture/snapshot_builder.h"
+#include "history/history_area.h"
 #include "image/packed_text.h"
 #include "prompts/scripted_prompts.h"
 #include "qt_locale.h"
@@ -324,6 +325,52 @@ void BM_UpdateListHint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpdateListHint)->Unit(benchmark::kMicrosecond);
+
+// 10,000 real key presses over the full league, each an undoable step of its own: the keyboard
+// goes from the first row's strength box to the second row's and back between key presses, so
+// that none merges with the one before; in each box the last digit is taken away, then typed
+// again. Besides the time of a key press with its step, the memory that the history holds, as
+// it counts it itself, per step.
+void BM_UndoableKeystrokeSteps(benchmark::State& state) {
+  Editor editor(FullLeague());
+  editor.form.loadSnapshotFile(editor.path);
+  QLineEdit* boxes[] = {editor.form.controls().strengthBox(0),
+                        editor.form.controls().strengthBox(1)};
+  if (boxes[0]->text().size() != 3 || boxes[1]->text().size() != 3) {
+    state.SkipWithError("the first rows' strengths have no three digits");
+    return;
+  }
+  const QChar digits[] = {boxes[0]->text().back(), boxes[1]->text().back()};
+  editor.form.activateWindow();
+  if (!QTest::qWaitForWindowActive(&editor.form)) {
+    state.SkipWithError("the window cannot have the keyboard");
+    return;
+  }
+  for (QLineEdit* box : boxes) {
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+  }
+  std::size_t press = 0;
+  for (auto _ : state) {
+    const std::size_t row = press % 2;
+    const bool erase = (press / 2) % 2 == 0;
+    QLineEdit* box = boxes[row];
+    box->setFocus(Qt::OtherFocusReason);
+    if (erase) {
+      QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+      QTest::keyClick(box, digits[row].toLatin1());
+    }
+    ++press;
+  }
+  const quintrell::EditHistory& history = editor.form.history().history();
+  if (history.size() != press) state.SkipWithError("a key press made no step of its own");
+  state.counters["steps"] = static_cast<double>(history.size());
+  state.counters["history_bytes"] = static_cast<double>(history.heldBytes());
+  state.counters["bytes_per_step"] =
+      static_cast<double>(history.heldBytes()) / static_cast<double>(history.size());
+}
+BENCHMARK(BM_UndoableKeystrokeSteps)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -152,6 +152,8 @@ TEST(GameDeltaTest, UndoAndRedoGiveBackEitherGame) {
     c.edit(after);
     const GameDelta delta = GameDelta::Between(before, after);
     ASSERT_FALSE(delta.empty());
+    EXPECT_FALSE(GameDelta::Same(before, after));
+    EXPECT_TRUE(GameDelta::Same(after, after));
     Game game = after;
     delta.undo(game);
     ExpectSameGame(game, before);

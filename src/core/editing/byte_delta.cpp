@@ -6,13 +6,6 @@
 #include <stdexcept>
 
 namespace quintrell {
-
-struct ByteDelta::Known {
-  std::uint32_t offset;
-  std::uint8_t before;
-  std::uint8_t after;
-};
-
 namespace {
 
 // The first index from `i` on where the two sequences differ, or their length; equal blocks
@@ -26,6 +19,39 @@ std::size_t NextDifference(std::span<const std::uint8_t> a, std::span<const std:
   return i;
 }
 
+// A place in a delta's runs: the next run and where its bytes start.
+struct Cursor {
+  const std::vector<ByteDelta::Run>* runs;
+  std::size_t run = 0;
+  std::size_t byte = 0;
+
+  [[nodiscard]] bool done() const { return run == runs->size(); }
+  [[nodiscard]] std::size_t offset() const { return (*runs)[run].offset; }
+  // Passes the runs that start at or before `end`, moving `end` to the last one's end.
+  bool passTo(std::size_t& end) {
+    bool passed = false;
+    for (; !done() && offset() <= end; ++run) {
+      const ByteDelta::Run& r = (*runs)[run];
+      end = std::max(end, std::size_t{r.offset} + r.length);
+      byte += r.length;
+      passed = true;
+    }
+    return passed;
+  }
+};
+
+// Copies the bytes of the runs from `from` up to `to` out of `source` into `target`, which
+// holds the bytes from `start` on.
+void CopyRuns(Cursor from, const Cursor& to, std::size_t start,
+              const std::vector<std::uint8_t>& source, std::vector<std::uint8_t>& target) {
+  for (; from.run < to.run; ++from.run) {
+    const ByteDelta::Run& r = (*from.runs)[from.run];
+    std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(from.byte), r.length,
+                target.begin() + static_cast<std::ptrdiff_t>(r.offset - start));
+    from.byte += r.length;
+  }
+}
+
 }  // namespace
 
 ByteDelta ByteDelta::Between(std::span<const std::uint8_t> before,
@@ -34,47 +60,45 @@ ByteDelta ByteDelta::Between(std::span<const std::uint8_t> before,
     throw std::invalid_argument("a byte delta compares sequences of the same length");
   }
   ByteDelta delta;
-  const std::size_t n = before.size();
-  std::size_t i = NextDifference(before, after, 0);
-  while (i < n) {
-    std::size_t last = i;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (before[j] != after[j]) {
-        last = j;
-      } else if (j - last > kJoinedGap) {
-        break;
-      }
-    }
-    const std::size_t length = last - i + 1;
-    delta.addRun(static_cast<std::uint32_t>(i), before.subspan(i, length),
-                 after.subspan(i, length));
-    i = NextDifference(before, after, last + 1);
-  }
-  delta.runs_.shrink_to_fit();
-  delta.before_.shrink_to_fit();
-  delta.after_.shrink_to_fit();
+  delta.addChanges(0, before, after);
+  delta.shrink();
   return delta;
 }
 
 ByteDelta ByteDelta::then(const ByteDelta& later) const {
-  const std::vector<Known> first = known();
-  const std::vector<Known> second = later.known();
-  std::vector<Known> merged;
-  merged.reserve(first.size() + second.size());
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < first.size() || j < second.size()) {
-    if (j == second.size() || (i < first.size() && first[i].offset < second[j].offset)) {
-      merged.push_back(first[i++]);
-    } else if (i == first.size() || second[j].offset < first[i].offset) {
-      merged.push_back(second[j++]);
-    } else {
-      merged.push_back({first[i].offset, first[i].before, second[j].after});
-      ++i;
-      ++j;
+  // The bytes known are those in a run of either delta; adjacent runs form spans. In a span
+  // the bytes before are this delta's where it holds them, the bytes after the later one's;
+  // runs are then formed inside each span as Between forms them, never across a byte that
+  // neither delta holds.
+  ByteDelta delta;
+  Cursor mine{&runs_};
+  Cursor theirs{&later.runs_};
+  std::vector<std::uint8_t> before;
+  std::vector<std::uint8_t> after;
+  while (!mine.done() || !theirs.done()) {
+    const std::size_t start = mine.done()     ? theirs.offset()
+                              : theirs.done() ? mine.offset()
+                                              : std::min(mine.offset(), theirs.offset());
+    std::size_t end = start;
+    Cursor mineEnd = mine;
+    Cursor theirsEnd = theirs;
+    for (bool grew = true; grew;) {
+      const bool mineGrew = mineEnd.passTo(end);
+      const bool theirsGrew = theirsEnd.passTo(end);
+      grew = mineGrew || theirsGrew;
     }
+    before.assign(end - start, 0);
+    after.assign(end - start, 0);
+    CopyRuns(theirs, theirsEnd, start, later.before_, before);
+    CopyRuns(mine, mineEnd, start, before_, before);
+    CopyRuns(mine, mineEnd, start, after_, after);
+    CopyRuns(theirs, theirsEnd, start, later.after_, after);
+    delta.addChanges(start, before, after);
+    mine = mineEnd;
+    theirs = theirsEnd;
   }
-  return FromKnown(merged);
+  delta.shrink();
+  return delta;
 }
 
 std::size_t ByteDelta::heldBytes() const {
@@ -104,57 +128,33 @@ bool ByteDelta::write(std::span<std::uint8_t> bytes,
   return true;
 }
 
-std::vector<ByteDelta::Known> ByteDelta::known() const {
-  std::vector<Known> bytes;
-  bytes.reserve(before_.size());
-  std::size_t start = 0;
-  for (const Run& run : runs_) {
-    for (std::uint32_t k = 0; k < run.length; ++k) {
-      bytes.push_back({run.offset + k, before_[start + k], after_[start + k]});
-    }
-    start += run.length;
-  }
-  return bytes;
-}
-
-ByteDelta ByteDelta::FromKnown(const std::vector<Known>& known) {
-  // Runs are formed as Between forms them, over the bytes whose values are known: a run never
-  // spans a byte that neither delta holds.
-  ByteDelta delta;
-  const auto changed = [&](std::size_t k) { return known[k].before != known[k].after; };
-  std::size_t i = 0;
-  while (i < known.size()) {
-    if (!changed(i)) {
-      ++i;
-      continue;
-    }
+void ByteDelta::addChanges(std::size_t offset, std::span<const std::uint8_t> before,
+                           std::span<const std::uint8_t> after) {
+  const std::size_t n = before.size();
+  std::size_t i = NextDifference(before, after, 0);
+  while (i < n) {
     std::size_t last = i;
-    for (std::size_t k = i + 1; k < known.size() && known[k].offset == known[k - 1].offset + 1;
-         ++k) {
-      if (changed(k)) {
-        last = k;
-      } else if (known[k].offset - known[last].offset > kJoinedGap) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (before[j] != after[j]) {
+        last = j;
+      } else if (j - last > kJoinedGap) {
         break;
       }
     }
-    delta.runs_.push_back({known[i].offset, static_cast<std::uint32_t>(last - i + 1)});
-    for (std::size_t k = i; k <= last; ++k) {
-      delta.before_.push_back(known[k].before);
-      delta.after_.push_back(known[k].after);
-    }
-    i = last + 1;
+    const std::size_t length = last - i + 1;
+    runs_.push_back({static_cast<std::uint32_t>(offset + i), static_cast<std::uint32_t>(length)});
+    before_.insert(before_.end(), before.begin() + static_cast<std::ptrdiff_t>(i),
+                   before.begin() + static_cast<std::ptrdiff_t>(i + length));
+    after_.insert(after_.end(), after.begin() + static_cast<std::ptrdiff_t>(i),
+                  after.begin() + static_cast<std::ptrdiff_t>(i + length));
+    i = NextDifference(before, after, last + 1);
   }
-  delta.runs_.shrink_to_fit();
-  delta.before_.shrink_to_fit();
-  delta.after_.shrink_to_fit();
-  return delta;
 }
 
-void ByteDelta::addRun(std::uint32_t offset, std::span<const std::uint8_t> before,
-                       std::span<const std::uint8_t> after) {
-  runs_.push_back({offset, static_cast<std::uint32_t>(before.size())});
-  before_.insert(before_.end(), before.begin(), before.end());
-  after_.insert(after_.end(), after.begin(), after.end());
+void ByteDelta::shrink() {
+  runs_.shrink_to_fit();
+  before_.shrink_to_fit();
+  after_.shrink_to_fit();
 }
 
 }  // namespace quintrell

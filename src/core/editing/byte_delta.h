@@ -62,11 +62,10 @@ class ByteDelta {
   friend bool operator==(const ByteDelta&, const ByteDelta&) = default;
 
  private:
-  struct Known;
-  [[nodiscard]] static ByteDelta FromKnown(const std::vector<Known>& known);
-  [[nodiscard]] std::vector<Known> known() const;
-  void addRun(std::uint32_t offset, std::span<const std::uint8_t> before,
-              std::span<const std::uint8_t> after);
+  /// Adds the runs where `after` differs from `before`, both starting at `offset`.
+  void addChanges(std::size_t offset, std::span<const std::uint8_t> before,
+                  std::span<const std::uint8_t> after);
+  void shrink();
   bool write(std::span<std::uint8_t> bytes, const std::vector<std::uint8_t>& source) const;
 
   std::vector<Run> runs_;

@@ -65,6 +65,12 @@ GameDelta GameDelta::Between(const Game& before, const Game& after) {
   return delta;
 }
 
+bool GameDelta::Same(const Game& a, const Game& b) {
+  return a.image == b.image && a.tables == b.tables && a.copies == b.copies &&
+         a.totals == b.totals && a.loadWageTotal == b.loadWageTotal &&
+         a.loadStrengthTotal == b.loadStrengthTotal && a.teamCaption == b.teamCaption;
+}
+
 GameDelta GameDelta::then(const GameDelta& later) const {
   GameDelta delta;
   delta.memory_ = memory_.then(later.memory_);

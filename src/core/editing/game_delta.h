@@ -19,6 +19,8 @@ class GameDelta {
   GameDelta() = default;
 
   [[nodiscard]] static GameDelta Between(const Game& before, const Game& after);
+  /// True when Between(a, b) would be empty; cheaper than making it.
+  [[nodiscard]] static bool Same(const Game& a, const Game& b);
   /// This delta followed by `later`, as one (see ByteDelta::then); a caption that ends as it
   /// started is left out.
   [[nodiscard]] GameDelta then(const GameDelta& later) const;

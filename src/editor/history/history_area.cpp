@@ -104,10 +104,10 @@ void HistoryArea::boxChanged() {
 void HistoryArea::checkpoint() {
   if (applying_ || !state_.game || !baseline_) return;
   Game& game = *state_.game;
-  GameDelta delta = GameDelta::Between(*baseline_, game);
   std::vector<std::uint8_t> shown = ReadShownState(c_, menu_);
+  if (shown == baselineShown_ && GameDelta::Same(*baseline_, game)) return;
+  GameDelta delta = GameDelta::Between(*baseline_, game);
   ByteDelta shownDelta = ByteDelta::Between(baselineShown_, shown);
-  if (delta.empty() && shownDelta.empty()) return;
   delta.redo(*baseline_);
   baselineShown_ = std::move(shown);
   if (activity_.kind) {
