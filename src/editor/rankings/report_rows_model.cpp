@@ -32,7 +32,7 @@ void ReportRowsModel::setRows(std::vector<ListRow> rows) {
   endResetModel();
 }
 
-bool ReportRowsModel::reorderRows(std::vector<ListRow> rows) {
+bool ReportRowsModel::reorderRows(std::vector<ListRow>& rows) {
   if (rows.size() != rows_.size()) return false;
   std::unordered_map<std::string_view, int> newRowOf;
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -20,10 +20,10 @@ class ReportRowsModel final : public QAbstractTableModel {
   /// New columns, and no rows.
   void setColumns(std::vector<ListColumn> columns);
   void setRows(std::vector<ListRow> rows);
-  /// The same rows in another order, each known by its caption: selections, the current row
-  /// and every other persistent index follow their rows. False, and nothing changed, when
-  /// `rows` are not the same rows.
-  bool reorderRows(std::vector<ListRow> rows);
+  /// The same rows in another order, each known by its caption, taken from `rows`: selections,
+  /// the current row and every other persistent index follow their rows. False, with nothing
+  /// changed and `rows` left as they were, when they are not the same rows.
+  bool reorderRows(std::vector<ListRow>& rows);
   [[nodiscard]] const std::vector<ListRow>& rows() const { return rows_; }
 
  public:  // QAbstractTableModel
