@@ -137,5 +137,23 @@ TEST(PlayerPoolTest, TeamPointersLeadingOutsideMemoryGiveEmptySquads) {
   EXPECT_EQ(BytesFree(league.image, tables), 0x97AD - (LeagueImage::kPoolStart + 2 + 4));
 }
 
+// The highest record may be one that only a squad table running off the end of memory points
+// to: the slots of the table that lie inside memory are read like any other.
+TEST(PlayerPoolTest, HighestRecordCanHangOffASquadTableAtTheEndOfMemory) {
+  LeagueImage league;
+  league.addPlayer(2, 0, "ONE", 0);
+  league.putPlayer(0x9000, 10, 0, "X", 0);
+  league.putPlayer(0x9100, 10, 1, "Y", 0);
+  league.setSquadPointer(10, 0, 0);
+  league.setSquadPointer(10, 1, 0);
+  league.image.setWord(map::kTeamPointerTable + 2 * 8, 0xFFF8 - 27);  // slots 0..3 inside
+  league.image.setWord(0xFFFA, 0x9000);                               // slot 1
+  EditorTables tables = BuildEditorTables(league.image);
+  EXPECT_EQ(FindHighestPlayerRecord(league.image, tables), 0x9000u);
+  league.image.setWord(0xFFFE, 0x9100);  // slot 3, the last two bytes of memory
+  tables = BuildEditorTables(league.image);
+  EXPECT_EQ(FindHighestPlayerRecord(league.image, tables), 0x9100u);
+}
+
 }  // namespace
 }  // namespace quintrell

@@ -68,5 +68,35 @@ TEST_F(BoxTextTest, TheSameTextChangesNothingAndAnotherStartsAtTheFront) {
   EXPECT_EQ(balance->cursorPosition(), 0);
 }
 
+// The team view empties Edit1..Edit82 before it fills them: a box that shows the same text for
+// the next club is left as the emptying leaves it, its text from the start and none selected.
+TEST_F(BoxTextTest, ABoxTheViewFillsWithItsOwnTextAgainStartsAtTheFront) {
+  for (int number : {20, 58}) {  // ground capacity, wage element 0
+    SCOPED_TRACE(number);
+    action("team1")->trigger();
+    QLineEdit* box = edit(number);
+    selectAll(box);
+    ASSERT_EQ(box->selectedText(), box->text());
+    const QString shown = box->text();
+    action("team3")->trigger();
+    EXPECT_EQ(box->text(), shown);
+    EXPECT_EQ(box->selectedText(), "");
+    EXPECT_EQ(box->cursorPosition(), 0);
+  }
+}
+
+// The rating box's handler stores what the box shows, also while the view fills it: a new
+// image whose rating shows as the same whole percentage still has it stored rounded down.
+TEST_F(BoxTextTest, TheRatingShownAgainAfterALoadIsStoredAgain) {
+  fixture::SnapshotBuilder first = BoxTextLeague();
+  first.managerRating(50 * 655);
+  load(first, "first.sna");
+  fixture::SnapshotBuilder second = BoxTextLeague();
+  second.managerRating(50 * 655 + 10);
+  load(second, "second.sna");
+  EXPECT_EQ(text(64), "50");
+  EXPECT_EQ(image().wordAt(map::kManagerRating), 50 * 655);
+}
+
 }  // namespace
 }  // namespace quintrell::editor

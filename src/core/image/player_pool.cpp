@@ -8,7 +8,7 @@
 // followed like any other, and the pool then shows a negative number of bytes free.
 #include "image/player_pool.h"
 
-#include <algorithm>
+#include <span>
 
 namespace quintrell {
 
@@ -55,11 +55,20 @@ PlayerFields ReadPlayerFields(const GameImage& image, const PlayerRecord& record
 }
 
 Address FindHighestPlayerRecord(const GameImage& image, const EditorTables& tables) {
+  // Shown after every change of a name box, so it reads each squad table in one piece where the
+  // table lies in memory, and looks at a record only when its pointer would be the highest.
+  constexpr std::size_t kTableBytes = 2 * map::kSquadSlots;
   Address highestRecordAddress = 0;
   for (int team = 1; team <= map::kTeams; ++team) {
+    const std::span<const std::uint8_t> table =
+        image.range(SquadPointerAddress(tables, team, 0), kTableBytes);
     for (int slot = 0; slot < map::kSquadSlots; ++slot) {
-      if (const auto record = SquadPlayer(image, tables, team, slot)) {
-        highestRecordAddress = std::max(highestRecordAddress, record->address);
+      const auto at = static_cast<std::size_t>(2 * slot);
+      const Address pointer = table.empty()
+                                  ? SquadPointer(image, tables, team, slot)
+                                  : static_cast<Address>(table[at] | (table[at + 1] << 8));
+      if (pointer > highestRecordAddress && PlayerAt(image, pointer)) {
+        highestRecordAddress = pointer;
       }
     }
   }

@@ -14,7 +14,9 @@ void TeamDisplay::ShowTeam() {
   if (!state_.game) return;
   const TeamView view = quintrell::ShowTeam(*state_.game, state_.CurrentTeam, locale_);
   state_.SelectedSlot = kNoSlotSelected;
+  filling_ = true;
   binder_.apply(view);
+  filling_ = false;
   state_.CurrentLevels = view.currentLevels;
 }
 
@@ -29,7 +31,9 @@ void TeamDisplay::ShowFirstTeam() {
 }
 
 void TeamDisplay::ShowBytesFree() {
-  if (!state_.game) return;
+  // While the view is filled, a name box's change shows the line for an image that nothing has
+  // changed since the view was made, and the fill writes the same line last.
+  if (!state_.game || filling_) return;
   SetLabelText(controls_.label[1], FromCp1252(quintrell::ShowBytesFree(*state_.game)));
 }
 

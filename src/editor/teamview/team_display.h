@@ -33,6 +33,7 @@ class TeamDisplay {
   const FormControls& controls_;
   const Locale& locale_;
   TeamViewBinder binder_;
+  bool filling_ = false;  // ShowTeam is writing the view into the controls
 };
 
 }  // namespace quintrell::editor

@@ -20,9 +20,24 @@ void SetArrows(UpDown* arrows, const ArrowState& state) {
   arrows->setPosition(state.position);
 }
 
+constexpr int kLastEmptiedBox = numbers::kStrengthBox + numbers::kRows - 1;  // Edit82
+
+// The view empties Edit1..Edit82 before it fills them. The handlers of the gate, the managed
+// club's balance and the rating store what their box shows even while the view is filled, so
+// those boxes are emptied and filled as the view says, each step a change the handler sees.
+// Every other box's handlers leave the image alone while the view is filled and do nothing with
+// an empty box, so a box the view fills again goes straight to its new text, and is left as it
+// is when it shows that text already: only a box that stays empty is emptied.
+bool FillsStraight(const TeamView& view, int number) {
+  return number <= kLastEmptiedBox && number != 21 && number != 63 && number != 64 &&
+         !view.edit[static_cast<std::size_t>(number)].empty();
+}
+
 }  // namespace
 
 void SetLabelText(QLabel* label, const QString& text) {
+  // A label has no change handler, and one that already shows the text has its size.
+  if (label->text() == text) return;
   label->setText(text);
   label->adjustSize();
 }
@@ -31,8 +46,8 @@ void TeamViewBinder::apply(const TeamView& view) const {
   emptyCountLabels();
   c_.button[2]->setText(FromCp1252(view.button2Caption));
   c_.button[2]->setEnabled(view.button2Enabled);
-  for (int number = 1; number <= numbers::kStrengthBox + numbers::kRows - 1; ++number) {
-    SetBoxText(c_.edit[number], QString());
+  for (int number = 1; number <= kLastEmptiedBox; ++number) {
+    if (!FillsStraight(view, number)) SetBoxText(c_.edit[number], QString());
   }
   c_.shape1->setBrushColour(QColor(view.shape1.red, view.shape1.green, view.shape1.blue));
   setEdit(view, 1);
@@ -41,7 +56,13 @@ void TeamViewBinder::apply(const TeamView& view) const {
   c_.upDown[20]->setPosition(view.upDown20);
   setEdit(view, 21);
   setEdit(view, 83);
-  applyElementGroup(view.elements);
+  c_.groupBox1->setTitle(FromCp1252(view.elements.caption));
+  for (int i = 0; i < numbers::kElements; ++i) {
+    setEdit(view, numbers::kWageElementBox + i);
+    SetArrows(c_.upDown[numbers::kWageArrows + i], view.elements.wageArrows[i]);
+    setEdit(view, numbers::kValuationElementBox + i);
+    SetArrows(c_.upDown[numbers::kValuationArrows + i], view.elements.valuationArrows[i]);
+  }
   applyRows(view);
   applyLines(view);
 }
@@ -63,7 +84,12 @@ void TeamViewBinder::emptyCountLabels() const {
 }
 
 void TeamViewBinder::setEdit(const TeamView& view, int number) const {
-  SetBoxText(c_.edit[number], FromCp1252(view.edit[number]));
+  const QString text = FromCp1252(view.edit[number]);
+  if (FillsStraight(view, number)) {
+    RefillBoxText(c_.edit[number], text);
+  } else {
+    SetBoxText(c_.edit[number], text);
+  }
 }
 
 void TeamViewBinder::applyManagedPanel(const TeamView& view) const {

@@ -15,8 +15,9 @@ struct FormControls;
 /// count labels emptied, the Transfer button, Edit1..Edit82 emptied one by one, then the club
 /// line, the managed-team panel, ground and money, the element group, the squad rows (name box
 /// tags first) and the summary, league, value, rank and bytes-free lines. Change handlers see
-/// the boxes change in that order; each box is written with SetBoxText, so a box that already
-/// shows its text does not change and a changed one shows its text from the start.
+/// the boxes change in that order, except for the emptying of a box that is filled again and
+/// whose handlers do nothing with it: such a box goes straight to its text (RefillBoxText).
+/// Every box shows its text from the start; a box that already shows it does not change.
 class TeamViewBinder {
  public:
   explicit TeamViewBinder(const FormControls& controls) : c_(controls) {}

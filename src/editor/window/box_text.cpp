@@ -11,4 +11,11 @@ void SetBoxText(QLineEdit* box, const QString& text) {
   box->setCursorPosition(0);
 }
 
+void RefillBoxText(QLineEdit* box, const QString& text) {
+  // The same text set again changes nothing the handlers see and lays nothing out, but ends a
+  // selection and the box's own undo, as the emptying did.
+  box->setText(text);
+  box->setCursorPosition(0);
+}
+
 }  // namespace quintrell::editor

@@ -13,4 +13,11 @@ namespace quintrell::editor {
 /// letters.
 void SetBoxText(QLineEdit* box, const QString& text);
 
+/// A box left as emptying it and then filling it with `text` would leave it (the caret at the
+/// start, nothing selected, the box's own undo forgotten), but changed only when its text
+/// differs: a box that already shows `text` is not laid out again and its change handler does
+/// not run. For boxes whose handlers do nothing with the empty text nor with their own text
+/// shown again.
+void RefillBoxText(QLineEdit* box, const QString& text);
+
 }  // namespace quintrell::editor

@@ -10,6 +10,7 @@ QFont ArialBold(int pixels) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixels);
   font.setBold(true);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
