@@ -309,15 +309,30 @@ TEST_F(UndoTest, TheRatingRoundedByTheTeamViewIsNoStep) {
   EXPECT_FALSE(action("Undo1")->isEnabled());
 }
 
+// Saves keep the steps. A data tape's name and check sums, written into the image by the
+// save, are the program's: no step, and no part of the step typed before it.
 TEST_F(UndoTest, ALoadForgetsTheStepsAndASaveKeepsThem) {
+  const std::string strength = text(65);
   type(65, "9", true);
   prompts.choosePath(Kind::kSaveSnapshot, pathOf("saved.sna"));
   press(Qt::Key_S);
   ASSERT_TRUE(QFile::exists(pathOf("saved.sna")));
+  const std::vector<std::uint8_t> typed = bytes();
+  prompts.enterText("SEASON").choosePath(Kind::kSaveTape, pathOf("season.tap"));
+  press(Qt::Key_D);
+  ASSERT_TRUE(QFile::exists(pathOf("season.tap")));
+  const std::vector<std::uint8_t> taped = bytes();
+  ASSERT_NE(taped, typed);
   EXPECT_EQ(undoCaption(), "Undo Strength");
   undo();
+  EXPECT_EQ(text(65), strength);
+  for (std::size_t i = 0; i < taped.size(); ++i) {
+    if (taped[i] != typed[i]) {
+      ASSERT_EQ(bytes()[i], taped[i]) << "the tape's byte " << i;
+    }
+  }
   redo();
-  EXPECT_EQ(undoCaption(), "Undo Strength");
+  EXPECT_EQ(bytes(), taped);
 
   load(UndoLeague());
   EXPECT_EQ(undoCaption(), "Undo");

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "history/input_watch.h"
@@ -20,6 +21,23 @@
 #include "window/window_state.h"
 
 namespace quintrell::editor {
+namespace {
+
+// Every item of `menu` and of its submenus.
+std::vector<QAction*> ItemsOf(const QMenu* menu) {
+  std::vector<QAction*> items;
+  for (QAction* item : menu->actions()) {
+    if (const QMenu* submenu = item->menu()) {
+      const std::vector<QAction*> inner = ItemsOf(submenu);
+      items.insert(items.end(), inner.begin(), inner.end());
+    } else if (!item->isSeparator()) {
+      items.push_back(item);
+    }
+  }
+  return items;
+}
+
+}  // namespace
 
 HistoryArea::HistoryArea(WindowState& state, const FormControls& controls, const MainMenu& menu,
                          TeamDisplay& display, WindowLock& lock)
@@ -45,13 +63,8 @@ HistoryArea::HistoryArea(WindowState& state, const FormControls& controls, const
   }
   connect(c_.button[1], &QPushButton::clicked, this, &HistoryArea::checkpoint);
   connect(c_.shape1, &Shape::mousePressed, this, &HistoryArea::checkpoint);
-  const std::pair<QAction*, StepKind> repairs[] = {
-      {menu_.repairPrinting1, StepKind::kRepairPrinting},
-      {menu_.repairJobOffer1, StepKind::kRepairJobOffer},
-      {menu_.spellingmistakes1, StepKind::kRepairSpelling}};
-  for (const auto& [item, kind] : repairs) {
-    connect(item, &QAction::triggered, this, [this, kind = kind] { repairChosen(kind); });
-  }
+  for (QAction* item : ItemsOf(menu_.file1)) watchItem(item);
+  for (QAction* item : ItemsOf(menu_.options1)) watchItem(item);
   connect(&lock_, &WindowLock::unlocked, this, [this] {
     checkpoint();
     refreshItems();
@@ -89,8 +102,18 @@ void HistoryArea::inputArriving(QWidget* receiver, bool mouse) {
   activity_.control = source.control;
 }
 
-void HistoryArea::repairChosen(StepKind kind) {
-  // The item has been handled; its change is all that is new.
+void HistoryArea::watchItem(QAction* item) {
+  // A Fixes item is a step; every other item's change (a data tape's name and check sums) is
+  // the program's, whatever input chose the item (a shortcut from a box, say).
+  std::optional<StepKind> kind;
+  if (item == menu_.repairPrinting1) kind = StepKind::kRepairPrinting;
+  if (item == menu_.repairJobOffer1) kind = StepKind::kRepairJobOffer;
+  if (item == menu_.spellingmistakes1) kind = StepKind::kRepairSpelling;
+  connect(item, &QAction::triggered, this, [this, kind] { itemChosen(kind); });
+}
+
+void HistoryArea::itemChosen(std::optional<StepKind> kind) {
+  // The item has been handled; every change before it was taken when it was made.
   activity_ = {kind, nullptr, ++lastKey_, state_.CurrentTeam};
   checkpoint();
 }

@@ -63,7 +63,8 @@ class HistoryArea final : public QObject {
   };
 
   void inputArriving(QWidget* receiver, bool mouse);
-  void repairChosen(StepKind kind);
+  void watchItem(QAction* item);
+  void itemChosen(std::optional<StepKind> kind);
   void boxChanged();
   /// Takes whatever the game and the window's own state differ by from the last step's end as
   /// the current input's step, or as the program's own change when the input makes none.
