@@ -283,18 +283,31 @@ TEST(EditHistoryTest, NeitherMergesIntoAnUndoneStepNorKeepsOneThatCameToNothing)
   EXPECT_EQ(history.nextRedo(), nullptr) << "a new step, not a merge into the undone one";
 }
 
+// A step holds its changed bytes twice (before and after) and a fixed amount for itself, never
+// a copy of the image.
 TEST(EditHistoryTest, HoldsMemoryInProportionToTheChanges) {
+  const auto heldFor = [](std::size_t changed) {
+    Game game = testing::Load(SmallLeague());
+    EditHistory history;
+    for (int i = 0; i < 100; ++i) {
+      history.record(Step(game, [&](Game& g) {
+        for (std::size_t k = 0; k < changed; ++k) {
+          const Address at = 0xC000 + static_cast<Address>(64 * i + k);
+          (void)g.image.setByte(at, static_cast<std::uint8_t>(~g.image.byteOr0(at)));
+        }
+      }));
+    }
+    EXPECT_EQ(history.size(), 100U);
+    return history.heldBytes();
+  };
+  const std::size_t oneByte = heldFor(1);
+  const std::size_t fortyBytes = heldFor(40);
+  EXPECT_LT(oneByte / 100, 512U) << "a one-byte step: its bytes and its bookkeeping";
+  EXPECT_EQ(fortyBytes - oneByte, 100U * 2 * 39);
+
   Game game = testing::Load(SmallLeague());
   EditHistory history;
-  for (int i = 0; i < 100; ++i) {
-    history.record(Step(game, [i](Game& g) {
-      (void)g.image.setByte(0x61D8 + static_cast<Address>(i % 24),
-                            static_cast<std::uint8_t>(i + 1));
-    }));
-  }
-  EXPECT_EQ(history.size(), 100U);
-  const std::size_t perStep = history.heldBytes() / history.size();
-  EXPECT_LT(perStep, 400U) << "a one-byte step costs its bytes and a step's bookkeeping";
+  history.record(Step(game, Rename(0, "ANNA")));
   history.clear();
   EXPECT_EQ(history.size(), 0U);
   EXPECT_EQ(history.heldBytes(), 0U);

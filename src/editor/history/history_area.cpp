@@ -160,6 +160,7 @@ void HistoryArea::move(bool forwards) {
   Game& game = *state_.game;
   const HistoryStep* step = forwards ? history_.redo(game) : history_.undo(game);
   if (step == nullptr) return;
+  const int shownTeam = forwards ? step->teamAfter : step->teamBefore;
   std::vector<std::uint8_t> shown = baselineShown_;
   if (forwards) {
     step->shown.redo(shown);
@@ -173,7 +174,7 @@ void HistoryArea::move(bool forwards) {
   for (int team = 1; team <= map::kTeams; ++team) {
     SetTeamItemCaption(menu_, team, game.teamCaption[static_cast<std::size_t>(team)]);
   }
-  showTeam(forwards ? step->teamAfter : step->teamBefore);
+  showTeam(shownTeam);
   // Showing the team may store what its boxes were given (the rating rounded down); the game
   // is to be exactly as the step left it.
   GameDelta::Between(game, *baseline_).redo(game);

@@ -30,9 +30,8 @@ class StepSources {
   explicit StepSources(const FormControls& controls);
 
   /// The source of an input that reached `receiver` (or a child of a control, such as an
-  /// arrow of an up-down or a box's pop-up menu). In the destination list only a double click
-  /// makes a step (the transfer), in a league table only the mouse (a drop); their keys close
-  /// them.
+  /// arrow of an up-down or a box's pop-up menu). In the destination list and a league table
+  /// the mouse makes the step (a pick, a drop); their keys only move in them or close them.
   [[nodiscard]] StepSource of(const QWidget* receiver, bool mouse) const;
 
  private:
