@@ -8,6 +8,7 @@
 // followed like any other, and the pool then shows a negative number of bytes free.
 #include "image/player_pool.h"
 
+#include <algorithm>
 #include <span>
 
 namespace quintrell {
@@ -54,24 +55,37 @@ PlayerFields ReadPlayerFields(const GameImage& image, const PlayerRecord& record
       image.byteOr0(record.fieldAddress(kGoals)), image.byteOr0(record.fieldAddress(kStrength))};
 }
 
-Address FindHighestPlayerRecord(const GameImage& image, const EditorTables& tables) {
-  // Shown after every change of a name box, so it reads each squad table in one piece where the
-  // table lies in memory, and looks at a record only when its pointer would be the highest.
+namespace {
+
+// Every squad pointer in team and slot order, each squad table read in one piece where it lies
+// in memory.
+template <typename Visit>
+void ForEachSquadPointer(const GameImage& image, const EditorTables& tables, Visit visit) {
   constexpr std::size_t kTableBytes = 2 * map::kSquadSlots;
-  Address highestRecordAddress = 0;
   for (int team = 1; team <= map::kTeams; ++team) {
     const std::span<const std::uint8_t> table =
         image.range(SquadPointerAddress(tables, team, 0), kTableBytes);
     for (int slot = 0; slot < map::kSquadSlots; ++slot) {
       const auto at = static_cast<std::size_t>(2 * slot);
-      const Address pointer = table.empty()
-                                  ? SquadPointer(image, tables, team, slot)
-                                  : static_cast<Address>(table[at] | (table[at + 1] << 8));
-      if (pointer > highestRecordAddress && PlayerAt(image, pointer)) {
-        highestRecordAddress = pointer;
-      }
+      visit(table.empty() ? SquadPointer(image, tables, team, slot)
+                          : static_cast<Address>(table[at] | (table[at + 1] << 8)));
     }
   }
+}
+
+}  // namespace
+
+Address FindHighestPlayerRecord(const GameImage& image, const EditorTables& tables) {
+  // Shown after every change of a name box. The highest pointer is nearly always a record; only
+  // when it is not are the records looked at one by one.
+  Address highestPointer = 0;
+  ForEachSquadPointer(image, tables,
+                      [&](Address pointer) { highestPointer = std::max(highestPointer, pointer); });
+  if (highestPointer == 0 || PlayerAt(image, highestPointer)) return highestPointer;
+  Address highestRecordAddress = 0;
+  ForEachSquadPointer(image, tables, [&](Address pointer) {
+    if (pointer > highestRecordAddress && PlayerAt(image, pointer)) highestRecordAddress = pointer;
+  });
   return highestRecordAddress;
 }
 
