@@ -145,5 +145,16 @@ TEST(EditorIcon, EverySizeHoldsOneInkAndOnePaperInEachCell) {
   EXPECT_EQ(EditorIcon().availableSizes().size(), static_cast<qsizetype>(kIconSizes.size()));
 }
 
+// The window's icon is drawn only when a size of it is first asked for, and is then the drawing.
+TEST(EditorIcon, TheWindowsIconIsTheDrawingOfEachSize) {
+  const QIcon icon = EditorIcon();
+  for (int size : kIconSizes) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    const QImage expected = QPixmap::fromImage(PaintEditorIcon(size)).toImage();
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace quintrell::editor

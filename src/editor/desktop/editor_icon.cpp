@@ -1,6 +1,7 @@
 // The Quintrell Editor — the program's icon.
 #include "desktop/editor_icon.h"
 
+#include <QIconEngine>
 #include <QPixmap>
 #include <algorithm>
 #include <string_view>
@@ -120,10 +121,44 @@ QImage PaintEditorIcon(int size) {
   return Paint(kSmallPixels, kSmallCells, size / 16);
 }
 
+namespace {
+
+// The icon of every size, drawn the first time any of it is needed: a window system that never
+// shows the window's icon never pays for drawing it.
+class DrawnWhenNeeded final : public QIconEngine {
+ public:
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return drawn().pixmap(size, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return drawn().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (mode != QIcon::Normal || state != QIcon::Off) return drawn().availableSizes(mode, state);
+    QList<QSize> sizes;
+    for (int size : kIconSizes) sizes.append(QSize(size, size));
+    return sizes;
+  }
+  [[nodiscard]] QIconEngine* clone() const override { return new DrawnWhenNeeded; }
+
+ private:
+  const QIcon& drawn() {
+    if (icon_.isNull()) {
+      for (int size : kIconSizes) icon_.addPixmap(QPixmap::fromImage(PaintEditorIcon(size)));
+    }
+    return icon_;
+  }
+
+  QIcon icon_;
+};
+
+}  // namespace
+
 QIcon EditorIcon() {
-  QIcon icon;
-  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(PaintEditorIcon(size)));
-  return icon;
+  return QIcon(new DrawnWhenNeeded);
 }
 
 }  // namespace quintrell::editor
