@@ -326,5 +326,18 @@ TEST_F(RankingsTest, ThePopupMenuCopiesTheSelectedRowsToTheClipboard) {
   EXPECT_FALSE(popupMenu()->isVisible()) << "only the right button shows the menu";
 }
 
+TEST_F(RankingsTest, AListOpensAtItsFirstRowWhereverTheLastOneWasScrolled) {
+  load(fixture::DemoLeague());
+  for (const int buttonNumber : {3, 4, 5, 3}) {
+    SCOPED_TRACE(buttonNumber);
+    open(buttonNumber);
+    ReportListView* list = rankings();
+    EXPECT_TRUE(list->viewport()->rect().contains(rowPoint(list, 0)));
+    QTest::keyClick(list, Qt::Key_End);
+    ASSERT_FALSE(list->viewport()->rect().contains(rowPoint(list, 0))) << "scrolled down";
+    QTest::keyClick(list, Qt::Key_Escape);
+  }
+}
+
 }  // namespace
 }  // namespace quintrell::editor

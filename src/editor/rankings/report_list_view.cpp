@@ -39,6 +39,9 @@ ReportListView::ReportListView(QWidget* client, const QString& name, int points,
 
 void ReportListView::setColumns(const std::vector<ListColumn>& columns) {
   model_->setColumns(columns);
+  // The hidden list lays itself out only when shown again, so the scroll position of its last
+  // showing would outlive the rows it scrolled.
+  scrollToTop();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const int column = static_cast<int>(i);
     header()->setSectionResizeMode(column, QHeaderView::Fixed);

@@ -29,6 +29,7 @@ class ReportListView final : public QTreeView {
   ReportListView(QWidget* client, const QString& name, int points, const StripeMenus& stripes);
 
   /// Replaces the columns: captions, fixed widths (the user cannot resize them), alignments.
+  /// The rows go with them, and the list is scrolled back to its top.
   void setColumns(const std::vector<ListColumn>& columns);
   /// Replaces the rows (Windows-1252 texts); none is selected.
   void setRows(std::vector<ListRow> rows);
