@@ -87,10 +87,10 @@ const EditOperation* FindEditOperation(const QString& word) {
   return found == std::end(kOperations) ? nullptr : &*found;
 }
 
-std::optional<Argument> ReadArgument(const ArgumentSpec& spec, const QString& text,
+std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& text,
                                      QString& problem) {
-  const QString name = QLatin1String(spec.name);
-  switch (spec.kind) {
+  const QString name = QLatin1String(wanted.name);
+  switch (wanted.kind) {
     case kText:
       return Argument{0, text};
     case kChoice: {
@@ -106,7 +106,7 @@ std::optional<Argument> ReadArgument(const ArgumentSpec& spec, const QString& te
       return std::nullopt;
     }
     default: {
-      const NumberRange range = RangeOf(spec.kind);
+      const NumberRange range = RangeOf(wanted.kind);
       if (const std::optional<int> number = WholeNumberIn(text, range.min, range.max)) {
         return Argument{*number, text};
       }

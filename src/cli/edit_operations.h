@@ -57,8 +57,8 @@ struct EditOperation {
 /// The operation called `word`, or nullptr.
 [[nodiscard]] const EditOperation* FindEditOperation(const QString& word);
 
-/// Reads `text` as an argument of `spec`'s kind; nullopt with `problem` set when it is not one.
-[[nodiscard]] std::optional<Argument> ReadArgument(const ArgumentSpec& spec, const QString& text,
+/// Reads `text` as an argument of `wanted`'s kind; nullopt with `problem` set when it is not one.
+[[nodiscard]] std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& text,
                                                    QString& problem);
 
 /// "club-name TEAM TEXT", for the usage.

@@ -49,13 +49,13 @@ class LeagueModel {
       const auto& squad = builder.club(team).squad;
       for (std::size_t slot = 0; slot < squad.size(); ++slot) {
         if (!squad[slot]) continue;
-        const fixture::PlayerSpec& spec = *squad[slot];
+        const fixture::PlayerSpec& player = *squad[slot];
         const std::uint8_t fields[] = {
-            static_cast<std::uint8_t>(spec.position | spec.otherStatusBits << 4 |
-                                      (spec.reserve ? 0x40 : 0) | (spec.injured ? 0x80 : 0)),
-            spec.games, spec.goals, spec.strength};
-        slots_[team][slot] = RecordOf(spec.name, fields);
-        EXPECT_EQ(testing::NameOf(game, team, static_cast<int>(slot)), ReadBackAs(spec.name));
+            static_cast<std::uint8_t>(player.position | player.otherStatusBits << 4 |
+                                      (player.reserve ? 0x40 : 0) | (player.injured ? 0x80 : 0)),
+            player.games, player.goals, player.strength};
+        slots_[team][slot] = RecordOf(player.name, fields);
+        EXPECT_EQ(testing::NameOf(game, team, static_cast<int>(slot)), ReadBackAs(player.name));
       }
     }
   }
