@@ -1,5 +1,9 @@
 // The Quintrell Editor — quintrell, the command-line tool.
-#include <QCoreApplication>
+//
+// The tool runs without a QCoreApplication: no command needs an event loop, and setting one
+// up (its event dispatcher, the application's settings) is a sixth of the tool's start-up.
+// The arguments are decoded as QCoreApplication would decode them, from the local 8-bit
+// encoding; QLocale reads the user's locale from the environment without one.
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -9,13 +13,13 @@
 
 int main(int argc, char* argv[]) {
   quintrell::IgnoreFileSizeSignal();
-  const QCoreApplication application(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
   out.setEncoding(QStringConverter::Utf8);
   err.setEncoding(QStringConverter::Utf8);
-  QStringList args = QCoreApplication::arguments();
-  if (!args.isEmpty()) args.removeFirst();
+  QStringList args;
+  args.reserve(argc > 1 ? argc - 1 : 0);
+  for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
   const int status = quintrell::cli::RunCli(args, out, err);
   out.flush();
   err.flush();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
@@ -116,9 +117,22 @@ FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
   if (::fstat(handle, &info) != 0) return {false, SystemReason(errno)};
   if (const auto refusal = NotARegularFile(info.st_mode)) return {false, *refusal};
   ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-  const QByteArray data = file.read(static_cast<qint64>(limit));
-  if (file.error() != QFileDevice::NoError) return {false, file.errorString()};
-  bytes.assign(data.begin(), data.end());
+  // Straight into `bytes`, sized by what the file holds now (one byte more shows the end), so
+  // that no megabyte is set aside for the limit; a file that grows meanwhile is read on, up to
+  // the limit.
+  const auto size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  bytes.resize(std::min(size + 1, limit));
+  std::size_t filled = 0;
+  while (filled < limit) {
+    if (filled == bytes.size())
+      bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 4096)));
+    const qint64 got = file.read(reinterpret_cast<char*>(bytes.data() + filled),
+                                 static_cast<qint64>(bytes.size() - filled));
+    if (got < 0) return {false, file.errorString()};
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
   return {true, {}};
 }
 
