@@ -1,6 +1,5 @@
 // The Quintrell Editor — a player's position and strength typed, pasted and stepped in his row.
 #include <QTest>
-#include <QToolButton>
 
 #include "image/player_pool.h"
 #include "window_fixture.h"
@@ -210,8 +209,7 @@ TEST_F(AttributesTest, LevelArrowsRaiseTheLowestLevelOrLowerTheHighest) {
     SCOPED_TRACE(testing::Message() << int{c.strength} << (c.direction == kUp ? " up" : " down"));
     load(AttributesLeague(c.strength));
     UpDown* arrows = upDown(22 + kBaker);
-    QTest::mouseClick(c.direction == kUp ? arrows->upButton() : arrows->downButton(),
-                      Qt::LeftButton);
+    clickArrow(arrows, c.direction == kUp);
     EXPECT_EQ(fields(kBakerSlot).strength, c.stored);
     EXPECT_EQ(text(65 + kBaker), std::to_string(c.stored));
     EXPECT_EQ(text(40 + kBaker), c.wage);
@@ -237,8 +235,8 @@ TEST_F(AttributesTest, ARowWithoutAPlayerIgnoresTypingAndClicks) {
   }
   EXPECT_EQ(counts(), (std::vector<std::string>{"", "", "", ""}))
       << "the click into the empty strength box";
-  QTest::mouseClick(upDown(22 + kEmptyRow)->upButton(), Qt::LeftButton);
-  QTest::mouseClick(upDown(22 + kEmptyRow)->downButton(), Qt::LeftButton);
+  clickArrow(upDown(22 + kEmptyRow), true);
+  clickArrow(upDown(22 + kEmptyRow), false);
   EXPECT_EQ(imageBytes(), before);
   EXPECT_EQ(lines(), linesBefore);
   EXPECT_TRUE(prompts.asked().empty());

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -42,7 +41,7 @@ TEST_F(BoxTextTest, ClubNameStartsAtItsFirstLetterAfterATeamChange) {
   QTest::mouseClick(edit(1), Qt::LeftButton);
   QTest::keyClick(edit(1), Qt::Key_End);
   ASSERT_EQ(edit(1)->cursorPosition(), 7);
-  QTest::mouseClick(upDown(1)->upButton(), Qt::LeftButton);
+  clickArrow(upDown(1), true);
   EXPECT_EQ(edit(1)->cursorPosition(), 0);
   QTest::keyClick(edit(1), Qt::Key_End);
   action("team1")->trigger();

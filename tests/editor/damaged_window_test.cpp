@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTest>
-#include <QToolButton>
 #include <functional>
 #include <random>
 
@@ -276,8 +275,8 @@ class DamagedWindowTest : public ReportWindowTest, public testing::WithParamInte
     EXPECT_EQ(shown, expected) << "team " << team;
   }
 
-  void clickArrow(QToolButton* arrow, int expectedTeam) {
-    QTest::mouseClick(arrow, Qt::LeftButton);
+  void clickTeamArrow(bool up, int expectedTeam) {
+    clickArrow(upDown(1), up);
     expectTeamOnShow(expectedTeam);
   }
 
@@ -286,14 +285,14 @@ class DamagedWindowTest : public ReportWindowTest, public testing::WithParamInte
   // arrows step through a few clubs only.
   void viewEveryClub() {
     expectTeamOnShow(1);
-    clickArrow(upDown(1)->downButton(), 1);
-    clickArrow(upDown(1)->upButton(), 2);
+    clickTeamArrow(false, 1);
+    clickTeamArrow(true, 2);
     for (int team = 1; team <= map::kTeams; ++team) {
       teamItem(team)->trigger();
       expectTeamOnShow(team);
     }
-    clickArrow(upDown(1)->upButton(), 66);
-    clickArrow(upDown(1)->downButton(), 65);
+    clickTeamArrow(true, 66);
+    clickTeamArrow(false, 65);
     teamItem(1)->trigger();
   }
 

@@ -1,6 +1,5 @@
 // The Quintrell Editor — the wage and valuation elements stepped with the element group's arrows.
 #include <QTest>
-#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -38,9 +37,7 @@ class ElementsTest : public WindowTest {
   void click(int arrows, UpDown::Direction direction, int times = 1) {
     UpDown* control = upDown(arrows);
     for (int i = 0; i < times; ++i) {
-      QTest::mouseClick(
-          direction == UpDown::Direction::kUp ? control->upButton() : control->downButton(),
-          Qt::LeftButton);
+      clickArrow(control, direction == UpDown::Direction::kUp);
     }
   }
   [[nodiscard]] std::vector<std::string> counts() const {

@@ -2,7 +2,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
-#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -82,8 +81,7 @@ TEST_F(GroundTest, CapacityArrowsStopAtOneAndTwoHundredAndFifty) {
     action(QStringLiteral("team%1").arg(c.team).toLatin1())->trigger();
     UpDown* arrows = upDown(20);
     for (int i = 0; i < c.clicks; ++i) {
-      QTest::mouseClick(c.direction == kUp ? arrows->upButton() : arrows->downButton(),
-                        Qt::LeftButton);
+      clickArrow(arrows, c.direction == kUp);
     }
     EXPECT_EQ(image().byteOr0(FieldOf(c.team, team_record::kCapacity)), c.stored);
     EXPECT_EQ(text(20), c.shown);

@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -45,7 +44,7 @@ class ManagedTest : public WindowTest {
 };
 
 TEST_F(ManagedTest, ArrowsChooseTheManagedClubAndShowItsNameAndBalance) {
-  QTest::mouseClick(upDown(44)->upButton(), Qt::LeftButton);
+  clickArrow(upDown(44), true);
   EXPECT_EQ(image().byteAt(kManagedTeam), 3);
   EXPECT_EQ(text(62), "CASTLEFORD");
   EXPECT_EQ(text(63), "777");
@@ -56,8 +55,8 @@ TEST_F(ManagedTest, ArrowsChooseTheManagedClubAndShowItsNameAndBalance) {
   EXPECT_EQ(image().wordAt(kRating), 75 * 655) << "one rating, whichever club is managed";
   EXPECT_EQ(balanceOf(3), 777u);
 
-  QTest::mouseClick(upDown(44)->downButton(), Qt::LeftButton);
-  QTest::mouseClick(upDown(44)->downButton(), Qt::LeftButton);
+  clickArrow(upDown(44), false);
+  clickArrow(upDown(44), false);
   EXPECT_EQ(image().byteAt(kManagedTeam), 1);
   EXPECT_EQ(text(63), "100");
 }

@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 #include "window/shape.h"
 #include "window_fixture.h"
@@ -192,7 +191,7 @@ TEST_F(TeamViewTest, RanksCountOnlyClubsStrictlyAbove) {
 }
 
 TEST_F(TeamViewTest, ArrowsAndMenuChooseTheClub) {
-  QTest::mouseClick(upDown(1)->upButton(), Qt::LeftButton);
+  clickArrow(upDown(1), true);
   EXPECT_EQ(form->state().CurrentTeam, 2);
   EXPECT_EQ(text(1), "BRAXBY");
   EXPECT_EQ(text(2), "PLAYERA");
@@ -203,7 +202,7 @@ TEST_F(TeamViewTest, ArrowsAndMenuChooseTheClub) {
   EXPECT_EQ(text(1), "MIDTOWN");
   EXPECT_EQ(text(2), "");
 
-  QTest::mouseClick(upDown(1)->downButton(), Qt::LeftButton);
+  clickArrow(upDown(1), false);
   EXPECT_EQ(form->state().CurrentTeam, 22);
   EXPECT_EQ(text(1), action("team22")->text().toStdString());
 

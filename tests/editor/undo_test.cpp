@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <functional>
 
 #include "history/history_area.h"
@@ -117,10 +116,7 @@ class UndoTest : public ReportWindowTest {
     }
     QTest::keyClicks(box, QString::fromLatin1(keys));
   }
-  void clickArrow(int number, bool up = true) {
-    UpDown* arrows = upDown(number);
-    QTest::mouseClick(up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton);
-  }
+  void clickArrow(int number, bool up = true) { WindowTest::clickArrow(upDown(number), up); }
   // Alt+letter on the menu bar, then the letters of the items, from the club name box.
   void choose(std::initializer_list<Qt::Key> keys) {
     QTest::mouseClick(edit(1), Qt::LeftButton);

@@ -58,6 +58,11 @@ UpDown* WindowTest::upDown(int number) const {
   return control<UpDown>(QStringLiteral("UpDown%1").arg(number));
 }
 
+void WindowTest::clickArrow(UpDown* arrows, bool up) {
+  const QRect arrow = arrows->arrowRect(up ? UpDown::Direction::kUp : UpDown::Direction::kDown);
+  QTest::mouseClick(arrows, Qt::LeftButton, {}, arrow.center());
+}
+
 QAction* WindowTest::action(const char* name) const {
   return control<QAction>(QString::fromLatin1(name));
 }

@@ -46,6 +46,8 @@ class WindowTest : public testing::Test {
   [[nodiscard]] std::string text(int number) const;  // UTF-8
   [[nodiscard]] std::string label(int number) const;
   [[nodiscard]] UpDown* upDown(int number) const;
+  /// A left click in the middle of one of the control's two arrows.
+  static void clickArrow(UpDown* arrows, bool up);
   [[nodiscard]] QAction* action(const char* name) const;
   [[nodiscard]] const GameImage& image() const { return form->state().game->image; }
   /// The texts of Edit1..Edit87 (index 0 empty).
