@@ -74,11 +74,13 @@ int main(int argc, char* argv[]) {
   quintrell::editor::QtPrompts prompts;
   quintrell::editor::TForm1 form(prompts);
   prompts.setOwner(&form);
-  form.show();
+  // A snapshot named here is loaded before the window first shows, so that the window opens
+  // in the editing layout without showing the splash picture first; a message about the file
+  // shows the window under it. As from the dialog, an empty name loads nothing.
   const QStringList snapshots = parser.positionalArguments();
-  // As from the dialog, an empty name loads nothing.
   if (!snapshots.isEmpty() && !snapshots.first().isEmpty())
     form.loadSnapshotFile(snapshots.first());
+  form.show();
   if (parser.isSet(screenshot)) {
     const QString png = parser.value(screenshot);
     if (parser.value(screenshotOf) == QLatin1String("player-rankings")) {

@@ -117,5 +117,20 @@ TEST(QtPrompts, BoxesCarryTheirIconsAndButtons) {
       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
 }
 
+// A box about a snapshot named on the command line comes before the window has been shown: the
+// window shows first, and the box stands over it.
+TEST(QtPrompts, AWindowNotShownYetShowsUnderItsBox) {
+  QWidget window;
+  QtPrompts prompts(&window);
+  ASSERT_FALSE(window.isVisible());
+  WhileShown<QMessageBox>(
+      [&] { prompts.error("Invalid Quintrell Snapshot", "Not a Quintrell Snapshot!"); },
+      [&window](QMessageBox& box) {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(box.parentWidget(), &window);
+      },
+      [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+}
+
 }  // namespace
 }  // namespace quintrell::editor

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace quintrell::editor {
 namespace {
@@ -17,9 +18,14 @@ std::optional<QString> FirstSelected(QFileDialog& dialog) {
 
 }  // namespace
 
+QWidget* QtPrompts::shownOwner() const {
+  if (owner_ != nullptr && !owner_->isVisible()) owner_->show();
+  return owner_;
+}
+
 std::optional<QString> QtPrompts::openSnapshotPath() {
-  QFileDialog dialog(owner_, QString::fromLatin1(dialog::kOpenSnapshotTitle), QStringLiteral("."),
-                     QString::fromLatin1(dialog::kSnapshotFilter));
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(dialog::kOpenSnapshotTitle),
+                     QStringLiteral("."), QString::fromLatin1(dialog::kSnapshotFilter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return FirstSelected(dialog);
@@ -35,7 +41,7 @@ std::optional<QString> QtPrompts::saveTapePath() {
 
 std::optional<QString> QtPrompts::savePath(const char* title, const char* filter,
                                            const char* suffix) {
-  QFileDialog dialog(owner_, QString::fromLatin1(title), QStringLiteral("."),
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."),
                      QString::fromLatin1(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -47,24 +53,25 @@ std::optional<QString> QtPrompts::savePath(const char* title, const char* filter
 std::optional<QString> QtPrompts::askText(const QString& caption, const QString& prompt,
                                           const QString& proposed) {
   bool ok = false;
-  QString text = QInputDialog::getText(owner_, caption, prompt, QLineEdit::Normal, proposed, &ok);
+  QString text =
+      QInputDialog::getText(shownOwner(), caption, prompt, QLineEdit::Normal, proposed, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
 
 bool QtPrompts::confirm(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                  owner_);
+                  shownOwner());
   return box.exec() == QMessageBox::Ok;
 }
 
 void QtPrompts::error(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner_);
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, shownOwner());
   box.exec();
 }
 
 void QtPrompts::information(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, owner_);
+  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, shownOwner());
   box.exec();
 }
 

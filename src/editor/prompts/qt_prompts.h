@@ -8,7 +8,9 @@ class QWidget;
 namespace quintrell::editor {
 
 /// Modal dialogs owned by the window: file dialogs that start in the current folder with one
-/// filter, an input box, message boxes with their icons and buttons.
+/// filter, an input box, message boxes with their icons and buttons. A dialog always stands
+/// over its window: a window not shown yet (a snapshot named on the command line is loaded
+/// before the window first shows) is shown first.
 class QtPrompts final : public Prompts {
  public:
   /// The dialogs' owner may be set later, once the window exists.
@@ -27,6 +29,7 @@ class QtPrompts final : public Prompts {
  private:
   [[nodiscard]] std::optional<QString> savePath(const char* title, const char* filter,
                                                 const char* suffix);
+  [[nodiscard]] QWidget* shownOwner() const;
 
   QWidget* owner_;
 };

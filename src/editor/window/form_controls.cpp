@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPixmap>
 #include <QTimer>
 
 #include "window/fonts.h"
@@ -219,10 +218,9 @@ FormControls BuildFormControls(QWidget* client) {
   c.popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
 
   // The picture lies over everything else at the top left, as on the Spectrum's screen.
-  c.image1 = new QLabel(client);
+  c.image1 = new SplashLabel(client);
   c.image1->setObjectName(QStringLiteral("Image1"));
   c.image1->setGeometry(0, 0, kSplashWidth, kSplashHeight);
-  c.image1->setPixmap(QPixmap::fromImage(PaintSplashPicture()));
   c.image1->raise();
   return c;
 }

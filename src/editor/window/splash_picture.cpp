@@ -2,6 +2,7 @@
 #include "window/splash_picture.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <array>
 #include <string_view>
 
@@ -165,6 +166,11 @@ QImage PaintSplashPicture() {
     }
   }
   return picture;
+}
+
+void SplashLabel::showEvent(QShowEvent* event) {
+  if (pixmap().isNull()) setPixmap(QPixmap::fromImage(PaintSplashPicture()));
+  QLabel::showEvent(event);
 }
 
 }  // namespace quintrell::editor
