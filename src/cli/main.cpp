@@ -2,10 +2,13 @@
 //
 // The tool runs without a QCoreApplication: no command needs an event loop, and setting one
 // up (its event dispatcher, the application's settings) is a sixth of the tool's start-up.
-// The arguments are decoded as QCoreApplication would decode them, from the local 8-bit
-// encoding; QLocale reads the user's locale from the environment without one.
+// What it did that the tool relies on is done here: the C library takes the user's language
+// and character set (the system's reasons for a failed file come in the user's language; no
+// other category of the C locale is used), and the arguments are decoded from the local 8-bit
+// encoding. QLocale reads the user's locale from the environment by itself.
 #include <QStringList>
 #include <QTextStream>
+#include <clocale>
 #include <cstdio>
 
 #include "cli.h"
@@ -13,6 +16,8 @@
 
 int main(int argc, char* argv[]) {
   quintrell::IgnoreFileSizeSignal();
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   QTextStream out(stdout);
   QTextStream err(stderr);
   out.setEncoding(QStringConverter::Utf8);
