@@ -73,25 +73,6 @@ class TransfersTest : public WindowTest {
     ASSERT_FALSE(found.isEmpty()) << line.toStdString();
     doubleClick(list()->viewport(), Qt::LeftButton, list()->visualItemRect(found.front()).center());
   }
-  // Every control the list keeps from the user, with whether it can be used.
-  [[nodiscard]] std::map<std::string, bool> lockedSet() const {
-    std::map<std::string, bool> enabled;
-    for (QWidget* w : form->centralWidget()->findChildren<QWidget*>()) {
-      const QString name = w->objectName();
-      if (qobject_cast<QLineEdit*>(w) || qobject_cast<UpDown*>(w) ||
-          qobject_cast<QPushButton*>(w) || name == "Shape1" || name == "CheckBox1") {
-        enabled[name.toStdString()] = w->isEnabled();
-      }
-    }
-    for (const char* menu : {"File1", "Options1"}) {
-      enabled[menu] = control<QMenu>(menu)->menuAction()->isEnabled();
-      for (QAction* item : control<QMenu>(menu)->findChildren<QAction*>()) {
-        if (!item->objectName().isEmpty())
-          enabled[item->objectName().toStdString()] = item->isEnabled();
-      }
-    }
-    return enabled;
-  }
 };
 
 TEST_F(TransfersTest, AClickSelectsThePlayerAndOffersTheTransfer) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace quintrell::editor {
@@ -61,6 +63,25 @@ UpDown* WindowTest::upDown(int number) const {
 void WindowTest::clickArrow(UpDown* arrows, bool up) {
   const QRect arrow = arrows->arrowRect(up ? UpDown::Direction::kUp : UpDown::Direction::kDown);
   QTest::mouseClick(arrows, Qt::LeftButton, {}, arrow.center());
+}
+
+std::map<std::string, bool> WindowTest::lockedSet() const {
+  std::map<std::string, bool> enabled;
+  for (QWidget* w : form->centralWidget()->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<UpDown*>(w) || qobject_cast<QPushButton*>(w) ||
+        name == "Shape1" || name == "CheckBox1") {
+      enabled[name.toStdString()] = w->isEnabled();
+    }
+  }
+  for (const char* menu : {"File1", "Options1"}) {
+    enabled[menu] = control<QMenu>(menu)->menuAction()->isEnabled();
+    for (QAction* item : control<QMenu>(menu)->findChildren<QAction*>()) {
+      if (!item->objectName().isEmpty())
+        enabled[item->objectName().toStdString()] = item->isEnabled();
+    }
+  }
+  return enabled;
 }
 
 QAction* WindowTest::action(const char* name) const {

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fixture/snapshot_builder.h"
@@ -52,6 +54,10 @@ class WindowTest : public testing::Test {
   [[nodiscard]] const GameImage& image() const { return form->state().game->image; }
   /// The texts of Edit1..Edit87 (index 0 empty).
   [[nodiscard]] std::vector<std::string> allTexts() const;
+  /// Every control a list that takes the window keeps from the user (the edit boxes, up-downs,
+  /// buttons, the swatch and the check box; the File and Options menus and their items), with
+  /// whether it can be used.
+  [[nodiscard]] std::map<std::string, bool> lockedSet() const;
 
   /// Makes the window the active one, so that shortcuts and access keys reach it.
   void activate();
