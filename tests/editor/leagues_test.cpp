@@ -87,7 +87,7 @@ TEST_F(LeaguesTest, EachItemShowsItsDivisionsTable) {
   for (int division = 1; division <= 3; ++division) {
     SCOPED_TRACE(division);
     QAction* item = action(QStringLiteral("Division%1").arg(division).toLatin1().constData());
-    EXPECT_EQ(item->property("Tag").toInt(), 64 * division);
+    EXPECT_EQ(TagOf(item), 64 * division);
     show(division);
     ReportListView* table = leagueTable();
     EXPECT_EQ(table->parentWidget(), form->centralWidget());

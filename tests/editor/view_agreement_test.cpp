@@ -24,7 +24,7 @@ class ViewAgreementTest : public WindowTest {
     };
     for (int n = 1; n <= 87; ++n) add(QStringLiteral("Edit%1").arg(n), edit(n)->text());
     for (int n = 2; n <= 19; ++n) {
-      add(QStringLiteral("Edit%1.Tag").arg(n), edit(n)->property("Tag"));
+      add(QStringLiteral("Edit%1.Tag").arg(n), TagOf(edit(n)));
     }
     QList<int> arrows = {1, 20};
     for (int n = 22; n <= 43; ++n) arrows << n;

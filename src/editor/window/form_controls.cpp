@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,12 +237,32 @@ std::array<QLineEdit*, 25> BoxesOverThePicture(const FormControls& c) {
   return boxes;
 }
 
+namespace {
+
+// The tags of every control that has one. A team change sets the tag of every name box and each
+// handler of a row reads its box's, so they are kept here rather than as dynamic properties,
+// whose lookup first compares the name with every property of the control's classes. A control
+// leaves the table when it is destroyed. Never freed: a control may outlive static destruction.
+QHash<const QObject*, int>& Tags() {
+  static auto* tags = new QHash<const QObject*, int>;
+  return *tags;
+}
+
+}  // namespace
+
 void SetTag(QObject* control, int tag) {
-  control->setProperty("Tag", tag);
+  QHash<const QObject*, int>& tags = Tags();
+  const auto found = tags.find(control);
+  if (found != tags.end()) {
+    *found = tag;
+    return;
+  }
+  tags.insert(control, tag);
+  QObject::connect(control, &QObject::destroyed, [control] { Tags().remove(control); });
 }
 
 int TagOf(const QObject* control) {
-  return control->property("Tag").toInt();
+  return Tags().value(control, 0);
 }
 
 }  // namespace quintrell::editor
