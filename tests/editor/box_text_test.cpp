@@ -84,6 +84,34 @@ TEST_F(BoxTextTest, ABoxTheViewFillsWithItsOwnTextAgainStartsAtTheFront) {
   }
 }
 
+// A name typed away and back to what the next club's player in that row is called: the box
+// shows the same text with the caret at the front and nothing selected, and the refill still
+// forgets what was typed, as the emptying did.
+TEST_F(BoxTextTest, ABoxTypedBackToTheNextClubsTextForgetsItsUndo) {
+  fixture::SnapshotBuilder b = BoxTextLeague();
+  fixture::PlayerSpec smith;
+  smith.name = "SMITH";
+  b.club(1).squad = {smith};
+  b.club(3).squad = {smith};
+  load(b, "smiths.sna");
+  action("team1")->trigger();
+  QLineEdit* name = edit(2);
+  ASSERT_EQ(name->text(), "SMITH");
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_S);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keyClick(name, Qt::Key_Home);
+  ASSERT_EQ(name->text(), "SMITH");
+  ASSERT_TRUE(name->isUndoAvailable());
+  QTest::mouseClick(edit(1), Qt::LeftButton);  // the focus leaves the box
+  action("team3")->trigger();
+  EXPECT_EQ(name->text(), "SMITH");
+  EXPECT_FALSE(name->isUndoAvailable());
+  EXPECT_FALSE(name->isModified());
+  EXPECT_EQ(name->cursorPosition(), 0);
+}
+
 // The rating box's handler stores what the box shows, also while the view fills it: a new
 // image whose rating shows as the same whole percentage still has it stored rounded down.
 TEST_F(BoxTextTest, TheRatingShownAgainAfterALoadIsStoredAgain) {
