@@ -40,19 +40,22 @@ TEST(TeamView, ListsPlayersByPositionThenSlotAndLeavesOtherRowsEmpty) {
   SnapshotBuilder b = PlainBuilder();
   auto& club = b.club(1);
   club.name = "ALPHA";
-  club.squad = {Player("KEEPER", 1, 0),  Player("WING", 7, 200),      std::nullopt,
-                Player("BACK", 2, 0xFF), Player("UNLISTED", 0, 0x55), Player("AB", 2, 0x1B)};
+  club.squad = {Player("KEEPER", 1, 0),     Player("WING", 7, 200),      std::nullopt,
+                Player("BACK", 2, 0xFF),    Player("UNLISTED", 0, 0x55), Player("AB", 2, 0x1B),
+                Player("STRIKER", 11, 0xE4)};
   const TeamView v = ShowTeam(Load(b), 1, kLocale);
 
-  // Rows: KEEPER (slot 0, pos 1), BACK (slot 3, pos 2), AB (slot 5, pos 2), WING (slot 1, pos 7).
-  const std::array<int, 4> slots = {0, 3, 5, 1};
-  const std::array<const char*, 4> names = {"KEEPER", "BACK", "AB", "WING"};
-  const std::array<const char*, 4> positions = {"1", "2", "2", "7"};
-  const std::array<const char*, 4> strengths = {"0", "255", "27", "200"};
-  // Wages with elements 1..4: levels 0000 → 4, 3333 → 16, 0123 → 10, 3020 → 4+1+3+1 = 9.
-  const std::array<const char*, 4> wages = {"4", "16", "10", "9"};
-  const std::array<int, 4> levelTotals = {0, 12, 6, 5};
-  for (std::size_t row = 0; row < 4; ++row) {
+  // Rows: KEEPER (slot 0, pos 1), BACK (slot 3, pos 2), AB (slot 5, pos 2), WING (slot 1, pos 7),
+  // STRIKER (slot 6, pos 11, the highest code listed).
+  const std::array<int, 5> slots = {0, 3, 5, 1, 6};
+  const std::array<const char*, 5> names = {"KEEPER", "BACK", "AB", "WING", "STRIKER"};
+  const std::array<const char*, 5> positions = {"1", "2", "2", "7", "11"};
+  const std::array<const char*, 5> strengths = {"0", "255", "27", "200", "228"};
+  // Wages with elements 1..4: levels 0000 → 4, 3333 → 16, 0123 → 10, 3020 → 4+1+3+1 = 9,
+  // 3210 → 4+3+2+1 = 10.
+  const std::array<const char*, 5> wages = {"4", "16", "10", "9", "10"};
+  const std::array<int, 5> levelTotals = {0, 12, 6, 5, 6};
+  for (std::size_t row = 0; row < 5; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(v.nameTag[row], slots[row]);
     EXPECT_EQ(v.edit[2 + row], names[row]);
@@ -61,7 +64,7 @@ TEST(TeamView, ListsPlayersByPositionThenSlotAndLeavesOtherRowsEmpty) {
     EXPECT_EQ(v.edit[40 + row], wages[row]);
     EXPECT_EQ(v.levelArrows[row], levelTotals[row]);
   }
-  for (std::size_t row = 4; row < 18; ++row) {
+  for (std::size_t row = 5; row < 18; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(v.nameTag[row], 999);
     EXPECT_EQ(v.edit[2 + row], "");
@@ -70,7 +73,7 @@ TEST(TeamView, ListsPlayersByPositionThenSlotAndLeavesOtherRowsEmpty) {
     EXPECT_EQ(v.edit[65 + row], "");
     EXPECT_FALSE(v.levelArrows[row].has_value());
   }
-  EXPECT_EQ(v.currentLevels, (StrengthLevels{3, 0, 2, 0}));  // the last player listed, WING
+  EXPECT_EQ(v.currentLevels, (StrengthLevels{3, 2, 1, 0}));  // the last player listed, STRIKER
   EXPECT_EQ(v.edit[1], "ALPHA");
 }
 
