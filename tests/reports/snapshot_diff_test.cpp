@@ -15,6 +15,7 @@
 #include "editing/transfers.h"
 #include "image/known_bytes.h"
 #include "image/packed_text.h"
+#include "image/player_pool.h"
 #include "report_fixture.h"
 #include "reports/league_reorder.h"
 
@@ -25,8 +26,9 @@ using fixture::PlayerSpec;
 using fixture::SnapshotBuilder;
 
 // Team 1 with McSMITH (slot 0) and JONES (slot 2), team 7 with 14 players SEVEN A..N above them
-// in the pool; team 5 managed at 40 %; two injuries; 7 bytes free. Team 1 has played no match,
-// so the divisions may be reordered.
+// in the pool, each ending in games, goals and strength that are not 0 (so that a record moved
+// up the pool lands on free bytes it changes); team 5 managed at 40 %; two injuries; 7 bytes
+// free. Team 1 has played no match, so the divisions may be reordered.
 SnapshotBuilder DiffLeague() {
   SnapshotBuilder builder = testing::PlainBuilder();
   builder.wageElements(1, {1, 2, 3, 4}).managedTeam(5).managerRating(40 * 655).bytesFree(7);
@@ -38,7 +40,8 @@ SnapshotBuilder DiffLeague() {
   club.squad = {PlayerSpec{.name = "McSMITH", .position = 3, .strength = 200}, std::nullopt,
                 PlayerSpec{.name = "JONES", .position = 1, .strength = 27}};
   for (int i = 0; i < 14; ++i) {
-    builder.club(7).squad.push_back(PlayerSpec{.name = std::string("SEVEN ") + char('A' + i)});
+    builder.club(7).squad.push_back(PlayerSpec{
+        .name = std::string("SEVEN ") + char('A' + i), .games = 5, .goals = 1, .strength = 77});
   }
   return builder;
 }
@@ -155,6 +158,13 @@ TEST(SnapshotDiff, EachEditShowsAsWhatItChangedInTheGame) {
       {"transfer",
        [](Game& g) { (void)TransferPlayer(g, 7, 3, 1); },
        {"team 1 slot 1 SEVEN D added", "team 7 slot 3 SEVEN D removed"}},
+      {"reserve bit",
+       [](Game& g) {
+         const Address status =
+             SquadPlayer(g.image, g.tables, 1, 2)->fieldAddress(player_record::kStatus);
+         g.image.setByte(status, g.image.byteOr0(status) ^ player_record::kReserveBit);
+       },
+       {"team 1 slot 2 JONES reserve 0->1"}},
       {"attributes",
        [](Game& g) {
          (void)SetPlayerStrength(g, 1, 0, "201");
