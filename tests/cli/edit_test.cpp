@@ -400,6 +400,9 @@ TEST_F(EditCommand, ArgumentsOutsideTheirRangesAreRefusedBeforeTheSnapshotIsRead
        "managed 99999999999: TEAM must be a team number from 1 to 66, not \"99999999999\""},
       {{"position", "1", "18", "5"},
        "position 1 18 5: SLOT must be a squad slot from 0 to 17, not \"18\""},
+      // Ten digits, too many for an int, where the lowest value is 0: not slot 0.
+      {{"position", "1", "4294967296", "5"},
+       "position 1 4294967296 5: SLOT must be a squad slot from 0 to 17, not \"4294967296\""},
       {{"transfer", "7", "0", "X"},
        "transfer 7 0 X: DESTINATION must be a team number from 1 to 66, not \"X\""},
       {{"wage-element", "4", "0", "1"},
