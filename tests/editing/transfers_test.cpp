@@ -75,6 +75,11 @@ TEST(TransferPlayerTest, RefusalsMoveNothing) {
   SnapshotBuilder builder = League();
   builder.club(kSource).squad.resize(16);                  // slots 14 and 15 empty
   builder.poke16(map::kTeamPointerTable + 2 * 8, 0xFFF0);  // team 9: squad table past 0xFFFF
+  // Team 8: what memory holds of its squad table ends at 0xFFFF, on the first byte of slot 1's
+  // pointer, and slot 0 below it holds a player. No slot can take a pointer: the club is full.
+  builder.poke16(map::kTeamPointerTable + 2 * 7,
+                 static_cast<std::uint16_t>(map::kLastRamAddress - team_record::kSquad - 2));
+  builder.poke16(map::kLastRamAddress - 2, static_cast<std::uint16_t>(builder.playerAddress(7, 0)));
   const struct {
     const char* what;
     int source, slot, destination;
@@ -87,6 +92,8 @@ TEST(TransferPlayerTest, RefusalsMoveNothing) {
       {"same club", kSource, 0, kSource, TransferOutcome::kSameClub},
       {"full destination", kSource, 0, 7, TransferOutcome::kDestinationFull},
       {"destination outside memory", kSource, 0, 9, TransferOutcome::kDestinationFull},
+      {"destination's last pointer half in memory", kSource, 0, 8,
+       TransferOutcome::kDestinationFull},
       {"team 0", 0, 0, 5, TransferOutcome::kNoSuchClub},
       {"team 67", kSource, 0, 67, TransferOutcome::kNoSuchClub},
   };
