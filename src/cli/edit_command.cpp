@@ -22,7 +22,7 @@ struct GivenOperation {
 
 // The operation as the user wrote it, for messages: `player-name 3 4 "ROVERS 2"`.
 QString Spelled(const QStringList& words) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.,|+-]+$"));
+  static const QRegularExpression plain(QStringLiteral("\\A[A-Za-z0-9_.,|+-]+\\z"));
   QStringList shown;
   for (const QString& word : words) {
     if (plain.match(word).hasMatch()) {

@@ -246,6 +246,9 @@ TEST_F(EditCommand, AnOperationTheWindowWouldNotCarryOutWritesNothing) {
        "player-name 1 0 \"STAR \xE2\x98\x85\": the name has a character that is not allowed "
        "(\"\xE2\x98\x85\"; digits and signs other than ' - . are refused); nothing was written."},
       {{"club-name", "5", ""}, "club-name 5 \"\": the name is empty; nothing was written."},
+      {{"club-name", "5", "A\n"},
+       "club-name 5 \"A\\x0A\": the name has a character that is not allowed (\"\\x0A\"; digits "
+       "and signs other than ' - . are refused); nothing was written."},
       {{"club-name", "5", "A\tB"},
        "club-name 5 \"A\\x09B\": the name has a character that is not allowed (\"\\x09\"; digits "
        "and signs other than ' - . are refused); nothing was written."},
