@@ -36,7 +36,8 @@ struct FileResult {
 /// Writes through a temporary file in the same folder that replaces `path` only once it is
 /// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as
 /// it was. A write that stops part-way reports the system's reason ("No space left on device",
-/// "File too large").
+/// "File too large"). A path that is a loop of symbolic links is refused as reading refuses it
+/// ("Too many levels of symbolic links"), and nothing is written.
 [[nodiscard]] FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes);
 
 /// One file of a group written together.
