@@ -6,6 +6,7 @@
 #include "files/tape.h"
 #include "save_paths.h"
 #include "snapshot_file.h"
+#include "tape_name_text.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {
@@ -29,8 +30,12 @@ int RunTape(const CommandLine& line) {
       return Refuse(line.err, QStringLiteral("The tape name \"%1\" is longer than %2 characters.")
                                   .arg(line.arguments.at(1))
                                   .arg(kMaxTapeNameLength));
+    case TapeNameProblem::kUnfitCharacter:  // named by the refusal below
     case TapeNameProblem::kNone:
       break;
+  }
+  if (const std::optional<QString> refusal = TapeNameCharacterRefusal(line.arguments.at(1))) {
+    return Refuse(line.err, *refusal);
   }
 
   const SaveName tapeFile = TapeSaveName(PathForNameRule(tapeChoice));

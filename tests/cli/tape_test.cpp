@@ -80,6 +80,30 @@ TEST_F(TapeCommand, ChecksTheNameAsTheWindowDoes) {
   }
 }
 
+// The tape keeps one byte for each character: a character with no byte in Windows-1252, or a
+// control character, is refused by name (each once, in order), and nothing is written.
+TEST_F(TapeCommand, RefusesANameWithCharactersTheTapeCannotHoldAndSaysWhich) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A\nB", "\"\\x0A\""},
+      {"CUP \xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+      {"\xE2\x98\x85\tX\xE2\x98\x85\x7F", "\"\xE2\x98\x85\", \"\\x09\", \"\\x7F\""},
+      {"CUP\xC2\x81", "\"\\x81\""},  // U+0081 stands for a byte the code page leaves undefined
+  };
+  for (const auto& [name, which] : cases) {
+    SCOPED_TRACE(name);
+    const Scratch out;
+    const CliRun run = RunTool({"tape", snapshot, QString::fromUtf8(name), out.path("t.tap")});
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, QStringLiteral("The tape name cannot hold ") + QString::fromUtf8(which) +
+                           QStringLiteral(": the tape keeps one byte for each character of the "
+                                          "name, and takes only letters, digits, spaces, "
+                                          "punctuation and the other printable characters of "
+                                          "Windows-1252.\n"));
+    EXPECT_EQ(out.files(), QStringList());
+  }
+}
+
 TEST_F(TapeCommand, TakesANameThatBeginsWithADashAfterTheEndOfOptions) {
   const CliRun run = RunTool({"tape", snapshot, "--", "-cup-", scratch.path("cup.tap")});
   ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
