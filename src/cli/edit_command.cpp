@@ -104,11 +104,19 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
-  if (const FileResult written = WriteFileSafely(*outPath, game.image.bytes()); !written.ok) {
+  // The name is printed once the file is complete and before it replaces anything: output
+  // that cannot be written leaves OUT as it was.
+  std::optional<QString> unprinted;
+  const PendingWrite file{*outPath, game.image.bytes()};
+  const GroupResult written = WriteFilesSafely(std::span(&file, 1), {}, [&] {
+    unprinted = PrintSavedPaths(line.out, {*outPath});
+    return !unprinted;
+  });
+  if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
+  if (!written.ok) {
     return Refuse(line.err,
                   QStringLiteral("%1: %2; nothing was written.").arg(*outPath, written.error));
   }
-  line.out << *outPath << '\n';
   return kSuccess;
 }
 

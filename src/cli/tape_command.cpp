@@ -57,18 +57,28 @@ int RunTape(const CommandLine& line) {
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
   // Both files are written whole before either replaces what was there: a failure while
   // writing leaves every old file as it was.
+  // Their names are printed before either is put in place: output that cannot be written
+  // leaves both old files as they were.
   std::vector<PendingWrite> files = {{tapePath, tape}};
-  if (snapshotOutPath) files.push_back({*snapshotOutPath, image.bytes()});
-  if (const GroupResult written = WriteFilesSafely(files); !written.ok) {
+  QStringList written = {tapePath};
+  if (snapshotOutPath) {
+    files.push_back({*snapshotOutPath, image.bytes()});
+    written << *snapshotOutPath;
+  }
+  std::optional<QString> unprinted;
+  const GroupResult result = WriteFilesSafely(files, {}, [&] {
+    unprinted = PrintSavedPaths(line.out, written);
+    return !unprinted;
+  });
+  if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
+  if (!result.ok) {
     const QString done =
-        written.replaced > 0
+        result.replaced > 0
             ? QStringLiteral("the tape %1 has been written, the snapshot has not.").arg(tapePath)
             : QStringLiteral("nothing was written.");
     return Refuse(line.err,
-                  QStringLiteral("%1: %2; %3").arg(written.failedPath, written.error, done));
+                  QStringLiteral("%1: %2; %3").arg(result.failedPath, result.error, done));
   }
-  line.out << tapePath << '\n';
-  if (snapshotOutPath) line.out << *snapshotOutPath << '\n';
   return kSuccess;
 }
 

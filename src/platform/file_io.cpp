@@ -153,7 +153,7 @@ FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> by
 }
 
 GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
-                             const BeforeReplace& beforeReplace) {
+                             const BeforeReplace& beforeReplace, const WhenComplete& whenComplete) {
   for (const PendingWrite& file : files) {
     if (const auto loop = LinkLoop(file.path)) {
       return {false, file.path, *loop, 0, WriteStage::kCreate};
@@ -168,6 +168,11 @@ GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
     if (!WriteAll(*save, file.bytes) || !save->flush()) {
       return {false, file.path, save->errorString(), 0, WriteStage::kWrite};
     }
+  }
+  if (whenComplete && !whenComplete()) {
+    GroupResult stopped;
+    stopped.stopped = true;
+    return stopped;
   }
   // The files already in place go back to what they were; a temporary file not committed is
   // removed with its QSaveFile.

@@ -307,5 +307,33 @@ TEST_F(FileIo, GroupLeavesOnlyItsFilesOnceAllArePutInPlace) {
   EXPECT_EQ(entries(), (QStringList{"league.sna", "league.tap"}));
 }
 
+// The caller's last step before the files replace anything runs once; when it fails, no old
+// file is replaced and no temporary file is left.
+TEST_F(FileIo, GroupStoppedOnceCompleteReplacesNothing) {
+  const auto old = Pattern(100, 43);
+  ASSERT_TRUE(WriteFileSafely(path("league.tap"), old).ok);
+  ASSERT_TRUE(WriteFileSafely(path("league.sna"), old).ok);
+  const auto tape = Pattern(14422, 44);
+  const auto snapshot = Pattern(49179, 45);
+  const std::array<PendingWrite, 2> files = {PendingWrite{path("league.tap"), tape},
+                                             PendingWrite{path("league.sna"), snapshot}};
+  for (const bool go : {false, true}) {
+    SCOPED_TRACE(go);
+    int calls = 0;
+    const GroupResult result = WriteFilesSafely(files, {}, [&] {
+      ++calls;
+      EXPECT_EQ(contents(path("league.tap")), old) << "nothing replaced yet";
+      EXPECT_EQ(contents(path("league.sna")), old) << "nothing replaced yet";
+      return go;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result.ok, go);
+    EXPECT_EQ(result.stopped, !go);
+    EXPECT_EQ(contents(path("league.tap")), go ? tape : old);
+    EXPECT_EQ(contents(path("league.sna")), go ? snapshot : old);
+    EXPECT_EQ(entries(), (QStringList{"league.sna", "league.tap"}));
+  }
+}
+
 }  // namespace
 }  // namespace quintrell
