@@ -343,6 +343,19 @@ TEST_F(EditCommand, AnOperationTheWindowWouldNotCarryOutWritesNothing) {
   }
 }
 
+// A record past the pool's end leaves no bytes free: the refusal says so instead of giving a
+// negative count.
+TEST_F(EditCommand, ALongerNameInADamagedPoolIsRefusedSayingWhy) {
+  const QString damaged = scratch.write("damaged.sna", EditLeague().bytesFree(-214).build());
+  const CliRun run = RunTool({"edit", damaged, out, "player-name", "1", "2", "JONESTOWNER"});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.err,
+            "player-name 1 2 JONESTOWNER: the player pool has no room for the longer name: a "
+            "player record runs 214 bytes past the pool's end (a damaged snapshot), so no name "
+            "can be made longer; nothing was written.\n");
+  EXPECT_EQ(scratch.files(), (QStringList{"damaged.sna", "input.sna"}));
+}
+
 TEST_F(EditCommand, NoClubManagedRefusesTheManagedBalance) {
   SnapshotBuilder unmanaged = EditLeague();
   unmanaged.managedTeam(0);
