@@ -55,10 +55,8 @@ int RunTape(const CommandLine& line) {
 
   WriteTapeName(image, PadTapeName(tapeName));
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
-  // Both files are written whole before either replaces what was there: a failure while
-  // writing leaves every old file as it was.
-  // Their names are printed before either is put in place: output that cannot be written
-  // leaves both old files as they were.
+  // Both files are written whole, and their names printed, before either replaces what was
+  // there: a failure while writing or printing leaves every old file as it was.
   std::vector<PendingWrite> files = {{tapePath, tape}};
   QStringList written = {tapePath};
   if (snapshotOutPath) {

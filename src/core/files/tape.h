@@ -22,7 +22,7 @@ enum class TapeNameProblem {
 
 /// True for a byte a tape name can hold: a printable character of Windows-1252. Control
 /// characters (0x00..0x1F, 0x7F) and the five bytes the code page leaves undefined (0x81, 0x8D,
-/// 0x8F, 0x90, 0x9D) are not: no one can type them into the name's box.
+/// 0x8F, 0x90, 0x9D) are not: they are no characters a person can read in the name.
 [[nodiscard]] bool TapeNameCanHold(std::uint8_t byte);
 
 /// Checks a tape name as entered (Windows-1252 bytes, one byte a character), in this order:
