@@ -22,7 +22,7 @@ struct GivenOperation {
 
 // The operation as the user wrote it, for messages: `player-name 3 4 "ROVERS 2"`.
 QString Spelled(const QStringList& words) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.,|+-]+$"));
+  static const QRegularExpression plain(QStringLiteral("\\A[A-Za-z0-9_.,|+-]+\\z"));
   QStringList shown;
   for (const QString& word : words) {
     if (plain.match(word).hasMatch()) {
@@ -104,11 +104,19 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
-  if (const FileResult written = WriteFileSafely(*outPath, game.image.bytes()); !written.ok) {
+  // The name is printed once the file is complete and before it replaces anything: output
+  // that cannot be written leaves OUT as it was.
+  std::optional<QString> unprinted;
+  const PendingWrite file{*outPath, game.image.bytes()};
+  const GroupResult written = WriteFilesSafely(std::span(&file, 1), {}, [&] {
+    unprinted = PrintSavedPaths(line.out, {*outPath});
+    return !unprinted;
+  });
+  if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
+  if (!written.ok) {
     return Refuse(line.err,
                   QStringLiteral("%1: %2; nothing was written.").arg(*outPath, written.error));
   }
-  line.out << *outPath << '\n';
   return kSuccess;
 }
 

@@ -46,6 +46,12 @@ QString NoRoom(const Game& game, const std::optional<PlayerRecord>& before,
                const std::string& normalised) {
   const std::optional<int> free = BytesFree(game.image, game.tables);
   if (!before || !free) return QStringLiteral("the player pool has no room for the longer name");
+  if (*free < 0) {
+    return QStringLiteral(
+               "the player pool has no room for the longer name: a player record runs %1 past "
+               "the pool's end (a damaged snapshot), so no name can be made longer")
+        .arg(Bytes(-*free));
+  }
   const int needed = PackedLength(static_cast<int>(normalised.size())) - before->nameLength;
   return QStringLiteral(
              "the player pool has no room for the longer name: it needs %1 more and "

@@ -2,6 +2,8 @@
 #include "save_paths.h"
 
 #include <QDir>
+#include <QFileDevice>
+#include <csignal>
 
 #include "files/save_names.h"
 
@@ -30,6 +32,32 @@ std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem) 
       break;
   }
   return std::nullopt;
+}
+
+std::optional<QString> PrintSavedPaths(QTextStream& out, const QStringList& paths) {
+  // Writing to a pipe whose reader has gone would end the program at once, with its temporary
+  // files left behind; with the signal ignored the write fails and says why.
+  struct sigaction ignore {};
+  struct sigaction saved {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &saved);
+  for (const QString& path : paths) out << path << '\n';
+  out.flush();
+  auto* file = qobject_cast<QFileDevice*>(out.device());
+  const bool flushed = out.status() == QTextStream::Ok && (file == nullptr || file->flush());
+  if (!flushed) {
+    // The signal stays ignored: what is left unwritten would otherwise end the program as it
+    // exits, after the failure has been reported.
+    if (file != nullptr && file->error() != QFileDevice::NoError) return file->errorString();
+    return QStringLiteral("the output stream failed");
+  }
+  sigaction(SIGPIPE, &saved, nullptr);
+  return std::nullopt;
+}
+
+QString OutputNotWritten(const QString& reason) {
+  return QStringLiteral("the output could not be written: %1; nothing was written.").arg(reason);
 }
 
 }  // namespace quintrell::cli

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 #include <optional>
 #include <string>
 
@@ -15,5 +17,16 @@ namespace quintrell::cli {
 /// (league.old.sna becomes league.sna). nullopt with `problem` set to one line for the user
 /// when the rule refuses the name.
 [[nodiscard]] std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem);
+
+/// Prints the names of the files a command writes, one a line, and makes sure they have left
+/// the program (flushed to the terminal, pipe or file beneath): the command puts its files in
+/// place only after that, so that its exit status never says "nothing written" of a file that
+/// was. nullopt when printed; otherwise the system's reason ("No space left on device",
+/// "Broken pipe"). A closed pipe is reported like any other failure, not by ending the program.
+[[nodiscard]] std::optional<QString> PrintSavedPaths(QTextStream& out, const QStringList& paths);
+
+/// The refusal of a command whose output failed before its files were put in place:
+/// "the output could not be written: REASON; nothing was written."
+[[nodiscard]] QString OutputNotWritten(const QString& reason);
 
 }  // namespace quintrell::cli

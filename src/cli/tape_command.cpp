@@ -6,6 +6,7 @@
 #include "files/tape.h"
 #include "save_paths.h"
 #include "snapshot_file.h"
+#include "tape_name_text.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {
@@ -29,8 +30,12 @@ int RunTape(const CommandLine& line) {
       return Refuse(line.err, QStringLiteral("The tape name \"%1\" is longer than %2 characters.")
                                   .arg(line.arguments.at(1))
                                   .arg(kMaxTapeNameLength));
+    case TapeNameProblem::kUnfitCharacter:  // named by the refusal below
     case TapeNameProblem::kNone:
       break;
+  }
+  if (const std::optional<QString> refusal = TapeNameCharacterRefusal(line.arguments.at(1))) {
+    return Refuse(line.err, *refusal);
   }
 
   const SaveName tapeFile = TapeSaveName(PathForNameRule(tapeChoice));
@@ -50,20 +55,28 @@ int RunTape(const CommandLine& line) {
 
   WriteTapeName(image, PadTapeName(tapeName));
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
-  // Both files are written whole before either replaces what was there: a failure while
-  // writing leaves every old file as it was.
+  // Both files are written whole, and their names printed, before either replaces what was
+  // there: a failure while writing or printing leaves every old file as it was.
   std::vector<PendingWrite> files = {{tapePath, tape}};
-  if (snapshotOutPath) files.push_back({*snapshotOutPath, image.bytes()});
-  if (const GroupResult written = WriteFilesSafely(files); !written.ok) {
+  QStringList written = {tapePath};
+  if (snapshotOutPath) {
+    files.push_back({*snapshotOutPath, image.bytes()});
+    written << *snapshotOutPath;
+  }
+  std::optional<QString> unprinted;
+  const GroupResult result = WriteFilesSafely(files, {}, [&] {
+    unprinted = PrintSavedPaths(line.out, written);
+    return !unprinted;
+  });
+  if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
+  if (!result.ok) {
     const QString done =
-        written.replaced > 0
+        result.replaced > 0
             ? QStringLiteral("the tape %1 has been written, the snapshot has not.").arg(tapePath)
             : QStringLiteral("nothing was written.");
     return Refuse(line.err,
-                  QStringLiteral("%1: %2; %3").arg(written.failedPath, written.error, done));
+                  QStringLiteral("%1: %2; %3").arg(result.failedPath, result.error, done));
   }
-  line.out << tapePath << '\n';
-  if (snapshotOutPath) line.out << *snapshotOutPath << '\n';
   return kSuccess;
 }
 

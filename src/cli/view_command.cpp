@@ -1,8 +1,7 @@
 // The Quintrell Editor — view SNAPSHOT TEAM: what the editing layout shows for one club.
-#include <QRegularExpression>
-
 #include "cli.h"
 #include "commands.h"
+#include "edit_apply.h"
 #include "reports/team_view.h"
 #include "snapshot_file.h"
 #include "text_codec.h"
@@ -98,23 +97,14 @@ void PrintView(const TeamView& view, Lines& lines) {
   lines.put(QStringLiteral("Shape1"), HexColour(view.shape1));
 }
 
-// A team number in decimal digits, 1..66.
-std::optional<int> TeamNumber(const QString& text) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
-  if (!digits.match(text).hasMatch()) return std::nullopt;
-  const int team = text.toInt();
-  if (team < 1 || team > map::kTeams) return std::nullopt;
-  return team;
-}
-
 }  // namespace
 
 int RunView(const CommandLine& line) {
-  const std::optional<int> team = TeamNumber(line.arguments.at(1));
+  const std::optional<int> team = WholeNumberIn(line.arguments.at(1), 1, map::kTeams);
   if (!team) {
     return Refuse(line.err, QStringLiteral("TEAM must be a team number from 1 to %1, not \"%2\".")
                                 .arg(map::kTeams)
-                                .arg(line.arguments.at(1)));
+                                .arg(Printable(line.arguments.at(1))));
   }
   const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {

@@ -48,6 +48,16 @@ bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+// The reason a save to `path` is refused before anything is written: a loop of symbolic links
+// resolves to no file, and the save would otherwise put a regular file in place of the link.
+std::optional<QString> LinkLoop(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) == 0 || errno != ELOOP) {
+    return std::nullopt;
+  }
+  return SystemReason(ELOOP);
+}
+
 // The file a save to `path` replaces: through a symbolic link, its target, as QSaveFile does.
 QString FinalPath(const QString& path) {
   QFileInfo info(path);
@@ -143,7 +153,12 @@ FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> by
 }
 
 GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
-                             const BeforeReplace& beforeReplace) {
+                             const BeforeReplace& beforeReplace, const WhenComplete& whenComplete) {
+  for (const PendingWrite& file : files) {
+    if (const auto loop = LinkLoop(file.path)) {
+      return {false, file.path, *loop, 0, WriteStage::kCreate};
+    }
+  }
   std::vector<std::unique_ptr<QSaveFile>> saves;
   for (const PendingWrite& file : files) {
     auto& save = saves.emplace_back(std::make_unique<QSaveFile>(file.path));
@@ -153,6 +168,11 @@ GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
     if (!WriteAll(*save, file.bytes) || !save->flush()) {
       return {false, file.path, save->errorString(), 0, WriteStage::kWrite};
     }
+  }
+  if (whenComplete && !whenComplete()) {
+    GroupResult stopped;
+    stopped.stopped = true;
+    return stopped;
   }
   // The files already in place go back to what they were; a temporary file not committed is
   // removed with its QSaveFile.

@@ -36,7 +36,8 @@ struct FileResult {
 /// Writes through a temporary file in the same folder that replaces `path` only once it is
 /// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as
 /// it was. A write that stops part-way reports the system's reason ("No space left on device",
-/// "File too large").
+/// "File too large"). A path that is a loop of symbolic links is refused as reading refuses it
+/// ("Too many levels of symbolic links"), and nothing is written.
 [[nodiscard]] FileResult WriteFileSafely(const QString& path, std::span<const std::uint8_t> bytes);
 
 /// One file of a group written together.
@@ -46,26 +47,33 @@ struct PendingWrite {
 };
 
 /// The outcome of a group. `failedPath` names the file that failed; `replaced` is how many
-/// files are left replaced after a failure (0 unless an old file could not be put back).
+/// files are left replaced after a failure (0 unless an old file could not be put back);
+/// `stopped` is set when the group's WhenComplete stopped it (no file failed).
 struct GroupResult {
   bool ok = false;
   QString failedPath;
   QString error;
   int replaced = 0;
   WriteStage stage = WriteStage::kCreate;
+  bool stopped = false;
 };
 
 /// Called with a file's index just before it is moved into place.
 using BeforeReplace = std::function<void(std::size_t index)>;
+/// Called once when every file of a group is complete, before the first is moved into place:
+/// false stops the group there, and no file is replaced.
+using WhenComplete = std::function<bool()>;
 
 /// Writes several files as one step: every file is first written whole to its temporary file
 /// and flushed, and only when all of them are complete are they moved into place, in order.
 /// A failure while writing (a missing folder, a full disk) replaces none of them. An old file
 /// is kept beside its successor until every file is in place, so that a failure to move a later
 /// file puts the earlier ones' old files back (and removes the earlier files that had none):
-/// the group is written whole or not at all. `beforeReplace` lets tests make a move fail.
+/// the group is written whole or not at all. `whenComplete` lets the caller do what must
+/// succeed before any file is replaced; `beforeReplace` lets tests make a move fail.
 [[nodiscard]] GroupResult WriteFilesSafely(std::span<const PendingWrite> files,
-                                           const BeforeReplace& beforeReplace = {});
+                                           const BeforeReplace& beforeReplace = {},
+                                           const WhenComplete& whenComplete = {});
 
 /// Makes a write beyond the file-size limit fail with "File too large" instead of ending the
 /// program (the signal's default): both programs call it at start, so that a save under the

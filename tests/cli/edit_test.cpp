@@ -246,6 +246,9 @@ TEST_F(EditCommand, AnOperationTheWindowWouldNotCarryOutWritesNothing) {
        "player-name 1 0 \"STAR \xE2\x98\x85\": the name has a character that is not allowed "
        "(\"\xE2\x98\x85\"; digits and signs other than ' - . are refused); nothing was written."},
       {{"club-name", "5", ""}, "club-name 5 \"\": the name is empty; nothing was written."},
+      {{"club-name", "5", "A\n"},
+       "club-name 5 \"A\\x0A\": the name has a character that is not allowed (\"\\x0A\"; digits "
+       "and signs other than ' - . are refused); nothing was written."},
       {{"club-name", "5", "A\tB"},
        "club-name 5 \"A\\x09B\": the name has a character that is not allowed (\"\\x09\"; digits "
        "and signs other than ' - . are refused); nothing was written."},
@@ -338,6 +341,19 @@ TEST_F(EditCommand, AnOperationTheWindowWouldNotCarryOutWritesNothing) {
     EXPECT_EQ(ReadBytes(out), old) << "an existing OUT is left as it was";
     EXPECT_EQ(scratch.files(), (QStringList{"edited.sna", "input.sna"}));
   }
+}
+
+// A record past the pool's end leaves no bytes free: the refusal says so instead of giving a
+// negative count.
+TEST_F(EditCommand, ALongerNameInADamagedPoolIsRefusedSayingWhy) {
+  const QString damaged = scratch.write("damaged.sna", EditLeague().bytesFree(-214).build());
+  const CliRun run = RunTool({"edit", damaged, out, "player-name", "1", "2", "JONESTOWNER"});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.err,
+            "player-name 1 2 JONESTOWNER: the player pool has no room for the longer name: a "
+            "player record runs 214 bytes past the pool's end (a damaged snapshot), so no name "
+            "can be made longer; nothing was written.\n");
+  EXPECT_EQ(scratch.files(), (QStringList{"damaged.sna", "input.sna"}));
 }
 
 TEST_F(EditCommand, NoClubManagedRefusesTheManagedBalance) {

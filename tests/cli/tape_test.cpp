@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <system_error>
 
 #include "cli.h"
 #include "cli_run.h"
@@ -77,6 +80,30 @@ TEST_F(TapeCommand, ChecksTheNameAsTheWindowDoes) {
   }
 }
 
+// The tape keeps one byte for each character: a character with no byte in Windows-1252, or a
+// control character, is refused by name (each once, in order), and nothing is written.
+TEST_F(TapeCommand, RefusesANameWithCharactersTheTapeCannotHoldAndSaysWhich) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A\nB", "\"\\x0A\""},
+      {"CUP \xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+      {"\xE2\x98\x85\tX\xE2\x98\x85\x7F", "\"\xE2\x98\x85\", \"\\x09\", \"\\x7F\""},
+      {"CUP\xC2\x81", "\"\\x81\""},  // U+0081 stands for a byte the code page leaves undefined
+  };
+  for (const auto& [name, which] : cases) {
+    SCOPED_TRACE(name);
+    const Scratch out;
+    const CliRun run = RunTool({"tape", snapshot, QString::fromUtf8(name), out.path("t.tap")});
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, QStringLiteral("The tape name cannot hold ") + QString::fromUtf8(which) +
+                           QStringLiteral(": the tape keeps one byte for each character of the "
+                                          "name, and takes only letters, digits, spaces, "
+                                          "punctuation and the other printable characters of "
+                                          "Windows-1252.\n"));
+    EXPECT_EQ(out.files(), QStringList());
+  }
+}
+
 TEST_F(TapeCommand, TakesANameThatBeginsWithADashAfterTheEndOfOptions) {
   const CliRun run = RunTool({"tape", snapshot, "--", "-cup-", scratch.path("cup.tap")});
   ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
@@ -137,6 +164,40 @@ TEST_F(TapeCommand, ABadSnapshotNameWritesNeitherFile) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
+  }
+}
+
+// A loop of symbolic links as an output file is refused as it is as the snapshot read, with
+// the system's reason; no file is written and the links stay links.
+TEST(OutputFiles, ALoopOfLinksIsRefusedAndLeftAsItIs) {
+  const Scratch scratch;
+  const QString league = scratch.write("league.sna", SmallLeague().build());
+  ASSERT_TRUE(QFile::link(scratch.path("loop.sna"), scratch.path("loop.sna")));
+  ASSERT_TRUE(QFile::link(scratch.path("loop.tap"), scratch.path("loop.tap")));
+  const QString reason = QString::fromStdString(std::system_category().message(ELOOP));
+  const CliRun read = RunTool({"check", scratch.path("loop.sna")});
+  EXPECT_EQ(read.err, scratch.path("loop.sna") + ": " + reason + "\n");
+  const struct {
+    QStringList args;
+    const char* loop;
+  } cases[] = {
+      {{"edit", league, scratch.path("loop.sna"), "colour", "1"}, "loop.sna"},
+      {{"tape", league, "CUP", scratch.path("loop.tap")}, "loop.tap"},
+      {{"tape", league, "CUP", scratch.path("cup.tap"), "--snapshot", scratch.path("loop.sna")},
+       "loop.sna"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, scratch.path(c.loop) + ": " + reason + "; nothing was written.\n");
+    EXPECT_EQ(
+        QDir(scratch.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"league.sna", "loop.sna", "loop.tap"}));
+    for (const char* link : {"loop.sna", "loop.tap"}) {
+      EXPECT_TRUE(QFileInfo(scratch.path(link)).isSymLink()) << link;
+    }
   }
 }
 

@@ -163,7 +163,8 @@ TEST(ViewCommand, ShowsNoManagedClubWithTheArrowsWhereTheyStart) {
 TEST(ViewCommand, RefusesATeamThatIsNotANumberFrom1To66) {
   const Scratch scratch;
   const QString file = scratch.write("league.sna", SmallLeague().build());
-  for (const char* team : {"0", "67", "x", "1.5", " 7", "+7", "", "1000000000000"}) {
+  for (const char* team :
+       {"0", "67", "x", "1.5", " 7", "7 ", "7\n", "\n7", "+7", "", "1000000000000"}) {
     SCOPED_TRACE(team);
     const CliRun run = RunTool({"view", file, team});
     EXPECT_EQ(run.status, kRefused);

@@ -145,6 +145,19 @@ TEST_F(NamesTest, PlayerNameGrowsShrinksAndStopsWhenThePoolIsFull) {
   }
 }
 
+// Club 2's record runs past the pool's end: there is no count of bytes free to show, before or
+// after a name is typed longer, and the name stays as stored.
+TEST_F(NamesTest, ADamagedPoolShowsNoBytesFree) {
+  load(NamesLeague(-214));
+  EXPECT_EQ(label(1), "Bytes Free: n/a");
+  QTest::mouseClick(edit(2), Qt::LeftButton);
+  QTest::keyClick(edit(2), Qt::Key_End);
+  QTest::keyClick(edit(2), 'H');
+  EXPECT_EQ(text(2), "SMITH");
+  EXPECT_EQ(storedPlayer(1, 0), "SMIT");
+  EXPECT_EQ(label(1), "Bytes Free: n/a");
+}
+
 TEST_F(NamesTest, PlayerNameShowsAsTypedAndIsStoredInUpperCase) {
   selectAll(edit(4));  // JONES
   QTest::keyClicks(edit(4), "mcdonald");

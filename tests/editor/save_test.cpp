@@ -1,5 +1,6 @@
 // The Quintrell Editor — "Save Snapshot": the name rule, the overwrite question, failed writes.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "window_fixture.h"
@@ -101,8 +102,9 @@ TEST_F(SaveTest, AnExistingFileIsReplacedOnlyAfterOk) {
 // and the image can be saved again elsewhere.
 TEST_F(SaveTest, AFailedWriteLeavesTheOldFileAndTheImage) {
   ASSERT_TRUE(QDir(pathOf("saves")).mkdir("folder.sna"));
+  ASSERT_TRUE(QFile::link(pathOf("saves/loop.sna"), pathOf("saves/loop.sna")));
   const auto before = Bytes(image());
-  for (const char* chosen : {"missing/game.sna", "saves/folder.sna"}) {
+  for (const char* chosen : {"missing/game.sna", "saves/folder.sna", "saves/loop.sna"}) {
     SCOPED_TRACE(chosen);
     prompts.clearRecord();
     save(pathOf(chosen));
@@ -115,6 +117,7 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileAndTheImage) {
   }
   EXPECT_FALSE(QFileInfo::exists(pathOf("missing")));
   EXPECT_TRUE(QFileInfo(pathOf("saves/folder.sna")).isDir());
+  EXPECT_TRUE(QFileInfo(pathOf("saves/loop.sna")).isSymLink()) << "a loop of links stays one";
   EXPECT_EQ(filesIn("saves"), QStringList{"folder.sna"});
 
   save(pathOf("saves/game.sna"));

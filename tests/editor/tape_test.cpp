@@ -1,10 +1,19 @@
 // The Quintrell Editor — "Save Data Tape": the tape name, the file name, the file and the image.
 #include "files/tape.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
 
 #include "image/memory_map.h"
+#include "prompts/qt_prompts.h"
 #include "qt_locale.h"
 #include "text_codec.h"
 #include "window_fixture.h"
@@ -191,6 +200,122 @@ TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
   action("SaveSnapshot1")->trigger();
   const auto saved = readFile(pathOf("tapes/after.sna"));
   EXPECT_EQ(saved, std::vector<std::uint8_t>(image().bytes().begin(), image().bytes().end()));
+}
+
+// The window's real input box; every other question is answered from the script.
+class RealInputBox final : public Prompts {
+ public:
+  explicit RealInputBox(ScriptedPrompts& script) : script_(script) {}
+  std::optional<QString> openSnapshotPath() override { return script_.openSnapshotPath(); }
+  std::optional<QString> saveSnapshotPath() override { return script_.saveSnapshotPath(); }
+  std::optional<QString> saveTapePath() override { return script_.saveTapePath(); }
+  std::optional<QString> askText(const QString& caption, const QString& prompt,
+                                 const QString& proposed) override {
+    return real_.askText(caption, prompt, proposed);
+  }
+  bool confirm(const QString& caption, const QString& text) override {
+    return script_.confirm(caption, text);
+  }
+  void error(const QString& caption, const QString& text) override { script_.error(caption, text); }
+  void information(const QString& caption, const QString& text) override {
+    script_.information(caption, text);
+  }
+
+ private:
+  ScriptedPrompts& script_;
+  QtPrompts real_;
+};
+
+// Each time the input box opens, the next step is done in it as a person does it: with keys
+// and the clipboard; a box beyond the steps is cancelled. The box's text when it opened is kept.
+class InputBoxHand {
+ public:
+  using Step = std::function<void(QLineEdit&)>;
+  explicit InputBoxHand(std::deque<Step> steps) : steps_(std::move(steps)) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!box || box->property("handled").toBool()) return;
+      box->setProperty("handled", true);
+      auto* line = box->findChild<QLineEdit*>();
+      if (!line || steps_.empty()) {
+        box->reject();
+        return;
+      }
+      opened.push_back(line->text());
+      const Step step = steps_.front();
+      steps_.pop_front();
+      step(*line);
+    });
+    poll_.start();
+  }
+  [[nodiscard]] bool done() const { return steps_.empty(); }
+
+  std::vector<QString> opened;
+
+ private:
+  std::deque<Step> steps_;
+  QTimer poll_;
+};
+
+void PasteOverAll(QLineEdit& line, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&line, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+}
+
+class RealInputBoxTest : public TapeTest {
+ protected:
+  RealInputBoxTest() {
+    form = std::make_unique<TForm1>(box);
+    form->show();
+  }
+  RealInputBox box{prompts};
+};
+
+// A name with a character the tape cannot hold (pasted: the box takes control characters from
+// the clipboard as well) is refused in a box that names it, and the input box comes back with
+// the name as typed, to be mended.
+TEST_F(RealInputBoxTest, ANameTheTapeCannotHoldIsRefusedNamingItsCharacters) {
+  const std::pair<QString, QString> cases[] = {
+      {QString::fromUtf8("cup\xF0\x9F\x98\x80"), QString::fromUtf8("\"\xF0\x9F\x98\x80\"")},
+      {QStringLiteral("A\nB\tC"), QStringLiteral("\"\\x0A\", \"\\x09\"")},
+  };
+  for (const auto& [pasted, which] : cases) {
+    SCOPED_TRACE(pasted.toStdString());
+    QFile::remove(pathOf("tapes/cup.tap"));
+    prompts.clearRecord();
+    activate();
+    InputBoxHand hand({
+        [&](QLineEdit& line) {
+          PasteOverAll(line, pasted);
+          QTest::keyClick(&line, Qt::Key_Return);
+        },
+        [](QLineEdit& line) {
+          PasteOverAll(line, QStringLiteral("cup"));
+          QTest::keyClick(&line, Qt::Key_Return);
+        },
+    });
+    prompts.choosePath(Kind::kSaveTape, pathOf("tapes/cup.tap"));
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+
+    EXPECT_TRUE(hand.done());
+    ASSERT_EQ(hand.opened.size(), 2u);
+    EXPECT_EQ(hand.opened[0], FromCp1252(QtLocale().shortDate()));
+    EXPECT_EQ(hand.opened[1], pasted);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].kind, Kind::kError);
+    EXPECT_EQ(prompts.asked()[0].caption, kCaption);
+    EXPECT_EQ(prompts.asked()[0].text,
+              QStringLiteral("The tape name cannot hold ") + which +
+                  QStringLiteral(": the tape keeps one byte for each character of the name, and "
+                                 "takes only letters, digits, spaces, punctuation and the other "
+                                 "printable characters of Windows-1252."));
+    EXPECT_EQ(prompts.asked()[1].kind, Kind::kSaveTape);
+    EXPECT_TRUE(prompts.unexpected().empty());
+    EXPECT_EQ(readFile(pathOf("tapes/cup.tap")), exported("cup").file);
+    EXPECT_EQ(image(), exported("cup").image);
+  }
 }
 
 TEST_F(TapeTest, ExportingTwiceWithTheSameNameWritesTheSameFile) {

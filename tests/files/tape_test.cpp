@@ -36,7 +36,7 @@ struct CheckCase {
   TapeNameProblem problem;
 };
 
-TEST(CheckTapeName, RefusesBlankAndOverlongNames) {
+TEST(CheckTapeName, RefusesBlankOverlongAndUnprintableNames) {
   const CheckCase cases[] = {
       {"TEAMS", TapeNameProblem::kNone},
       {"league", TapeNameProblem::kNone},
@@ -48,6 +48,11 @@ TEST(CheckTapeName, RefusesBlankAndOverlongNames) {
       {"", TapeNameProblem::kEmpty},
       {"   ", TapeNameProblem::kEmpty},
       {" \t ", TapeNameProblem::kEmpty},
+      {"A\nB", TapeNameProblem::kUnfitCharacter},
+      {"CUP\x7F", TapeNameProblem::kUnfitCharacter},
+      {"\x9D\x81", TapeNameProblem::kUnfitCharacter},        // undefined in the code page
+      {"\tABCDEFGHIJ", TapeNameProblem::kTooLong},           // the length is checked first
+      {"\x80\x8E\x9F\xA0\xA3\xFF", TapeNameProblem::kNone},  // printable high bytes
   };
   for (const CheckCase& c : cases) {
     EXPECT_EQ(CheckTapeName(c.text), c.problem) << '"' << c.text << '"';

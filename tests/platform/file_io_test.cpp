@@ -107,6 +107,34 @@ TEST_F(FileIo, PathThroughAFileFailsAndLeavesThatFileAlone) {
   EXPECT_EQ(contents(path("saves")), old);
 }
 
+// A loop of symbolic links leads to no file: writing through it is refused as reading it is,
+// and the links stay links; in a group, no file is written at all.
+TEST_F(FileIo, LoopOfLinksIsRefusedAndLeftAsItIs) {
+  ASSERT_TRUE(QFile::link(path("self.sna"), path("self.sna")));
+  ASSERT_TRUE(QFile::link(path("two.sna"), path("one.sna")));
+  ASSERT_TRUE(QFile::link(path("one.sna"), path("two.sna")));
+  const QStringList links = entries();
+  const QString reason = SystemReason(ELOOP);
+  for (const char* name : {"self.sna", "one.sna"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(ReadWholeFile(path(name), bytes).error, reason);
+    const FileResult alone = WriteFileSafely(path(name), Pattern(49179, 20));
+    EXPECT_FALSE(alone.ok);
+    EXPECT_EQ(alone.error, reason);
+    const auto tape = Pattern(14422, 21);
+    const auto snapshot = Pattern(49179, 22);
+    const std::array<PendingWrite, 2> group = {{{path("new.tap"), tape}, {path(name), snapshot}}};
+    const GroupResult together = WriteFilesSafely(group);
+    EXPECT_FALSE(together.ok);
+    EXPECT_EQ(together.failedPath, path(name));
+    EXPECT_EQ(together.error, reason);
+    EXPECT_EQ(entries(), links);
+    for (const QString& link : links)
+      EXPECT_TRUE(QFileInfo(path(link)).isSymLink()) << link.toStdString();
+  }
+}
+
 // The file-size limit makes the disk "full" part-way through the write, whatever the user's
 // rights: the old file must survive the failure byte for byte, and no temporary file remain.
 TEST_F(FileIo, WriteThatFailsPartWayLeavesTheOldFileByteForByte) {
@@ -277,6 +305,34 @@ TEST_F(FileIo, GroupLeavesOnlyItsFilesOnceAllArePutInPlace) {
   EXPECT_EQ(contents(path("league.tap")), tape);
   EXPECT_EQ(contents(path("league.sna")), snapshot);
   EXPECT_EQ(entries(), (QStringList{"league.sna", "league.tap"}));
+}
+
+// The caller's last step before the files replace anything runs once; when it fails, no old
+// file is replaced and no temporary file is left.
+TEST_F(FileIo, GroupStoppedOnceCompleteReplacesNothing) {
+  const auto old = Pattern(100, 43);
+  ASSERT_TRUE(WriteFileSafely(path("league.tap"), old).ok);
+  ASSERT_TRUE(WriteFileSafely(path("league.sna"), old).ok);
+  const auto tape = Pattern(14422, 44);
+  const auto snapshot = Pattern(49179, 45);
+  const std::array<PendingWrite, 2> files = {PendingWrite{path("league.tap"), tape},
+                                             PendingWrite{path("league.sna"), snapshot}};
+  for (const bool go : {false, true}) {
+    SCOPED_TRACE(go);
+    int calls = 0;
+    const GroupResult result = WriteFilesSafely(files, {}, [&] {
+      ++calls;
+      EXPECT_EQ(contents(path("league.tap")), old) << "nothing replaced yet";
+      EXPECT_EQ(contents(path("league.sna")), old) << "nothing replaced yet";
+      return go;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(result.ok, go);
+    EXPECT_EQ(result.stopped, !go);
+    EXPECT_EQ(contents(path("league.tap")), go ? tape : old);
+    EXPECT_EQ(contents(path("league.sna")), go ? snapshot : old);
+    EXPECT_EQ(entries(), (QStringList{"league.sna", "league.tap"}));
+  }
 }
 
 }  // namespace

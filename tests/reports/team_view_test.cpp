@@ -210,11 +210,19 @@ TEST(TeamView, RanksShareTiesAndNameTheDivision) {
   }
 }
 
+// A record past the pool's end (a damaged snapshot) leaves no count of bytes free to show.
 TEST(TeamView, BytesFreeFollowsThePool) {
-  SnapshotBuilder b = PlainBuilder();
-  b.club(2).squad = {Player("SOMEONE", 3, 9)};
-  b.bytesFree(37);
-  EXPECT_EQ(ShowTeam(Load(b), 1, kLocale).label1, "Bytes Free: 37");
+  const std::pair<int, const char*> cases[] = {{37, "Bytes Free: 37"},
+                                               {0, "Bytes Free: 0"},
+                                               {-1, "Bytes Free: n/a"},
+                                               {-214, "Bytes Free: n/a"}};
+  for (const auto& [bytesFree, label] : cases) {
+    SCOPED_TRACE(bytesFree);
+    SnapshotBuilder b = PlainBuilder();
+    b.club(2).squad = {Player("SOMEONE", 3, 9)};
+    b.bytesFree(bytesFree);
+    EXPECT_EQ(ShowTeam(Load(b), 1, kLocale).label1, label);
+  }
 }
 
 TEST(TeamView, GoldenBootButtonFollowsItsMarker) {

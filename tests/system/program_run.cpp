@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -42,6 +43,36 @@ ProgramRun RunProgram(const QString& program, const QStringList& args,
   run.crashed = process.exitStatus() == QProcess::CrashExit;
   run.status = process.exitCode();
   run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+ProgramRun RunWithBrokenOutput(const QString& program, const QStringList& args,
+                               BrokenOutput output) {
+  QProcess process;
+  std::array<int, 2> pipe{-1, -1};
+  if (output == BrokenOutput::kFullDevice) {
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  } else {
+    if (::pipe2(pipe.data(), O_CLOEXEC) != 0) return {};
+    ::close(pipe[0]);
+    process.setChildProcessModifier([writer = pipe[1]] {
+      ::dup2(writer, STDOUT_FILENO);
+      std::signal(SIGPIPE, SIG_DFL);
+    });
+  }
+  process.start(program, args);
+  const bool started = process.waitForStarted();
+  if (pipe[1] >= 0) ::close(pipe[1]);
+  ProgramRun run;
+  if (!started) return run;
+  run.finished = process.waitForFinished(20000);
+  if (!run.finished) {
+    process.kill();
+    process.waitForFinished();
+  }
+  run.crashed = process.exitStatus() == QProcess::CrashExit;
+  run.status = process.exitCode();
   run.err = QString::fromUtf8(process.readAllStandardError());
   return run;
 }

@@ -27,6 +27,16 @@ struct ProgramRun {
                                     std::optional<rlim_t> fileSizeLimit = std::nullopt,
                                     int timeoutMilliseconds = 20000);
 
+/// Where a program's standard output goes when it cannot be written.
+enum class BrokenOutput {
+  kFullDevice,  // /dev/full: every write fails with "No space left on device"
+  kClosedPipe,  // a pipe whose reader has gone, with the pipe's signal at its default
+};
+
+/// Runs `program` with its standard output broken as `output` says; `out` stays empty.
+[[nodiscard]] ProgramRun RunWithBrokenOutput(const QString& program, const QStringList& args,
+                                             BrokenOutput output);
+
 /// Lowers the file-size limit of this process for as long as it lives, with the limit's signal
 /// ignored as the programs ignore it; everything is restored afterwards.
 class FileSizeLimit {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <system_error>
 
@@ -58,6 +59,40 @@ TEST_F(Programs, TheToolReportsAWriteBeyondTheFileSizeLimit) {
     EXPECT_EQ(run.err,
               QStringLiteral("%1: %2; nothing was written.\n").arg(c.failed, SystemReason(EFBIG)));
     EXPECT_EQ(entries(), QStringList{"league.sna"});
+  }
+}
+
+// The names of the files written are printed before the files are put in place: output that
+// cannot be written (a full disk, a pipe whose reader has gone) fails the command with the
+// system's reason, and every old file stays as it was.
+TEST_F(Programs, TheToolReplacesNothingWhenItsOutputCannotBeWritten) {
+  const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
+  ASSERT_TRUE(WriteBytes(pathOf("out.sna"), old));
+  ASSERT_TRUE(WriteBytes(pathOf("cup.tap"), old));
+  const QStringList commands[] = {
+      {"edit", league, pathOf("out.sna"), "colour", "1"},
+      {"tape", league, "CUP", pathOf("cup.tap")},
+      {"tape", league, "CUP", pathOf("cup.tap"), "--snapshot", pathOf("out.sna")},
+  };
+  const std::pair<BrokenOutput, int> outputs[] = {{BrokenOutput::kFullDevice, ENOSPC},
+                                                  {BrokenOutput::kClosedPipe, EPIPE}};
+  for (const QStringList& args : commands) {
+    for (const auto& [output, error] : outputs) {
+      SCOPED_TRACE(args.join(' ').toStdString() + " / " + SystemReason(error).toStdString());
+      const ProgramRun run = RunWithBrokenOutput(kTool, args, output);
+      ASSERT_TRUE(run.finished);
+      EXPECT_FALSE(run.crashed) << "ended by a signal";
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, QStringLiteral("the output could not be written: %1; nothing was "
+                                        "written.\n")
+                             .arg(SystemReason(error)));
+      EXPECT_EQ(entries(), (QStringList{"cup.tap", "league.sna", "out.sna"}));
+      for (const char* name : {"out.sna", "cup.tap"}) {
+        QFile file(pathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "old") << name;
+      }
+    }
   }
 }
 

@@ -36,11 +36,19 @@ void AppendBlock(std::vector<std::uint8_t>& out, std::uint8_t flag,
 
 }  // namespace
 
+bool TapeNameCanHold(std::uint8_t byte) {
+  if (byte < 0x20 || byte == 0x7F) return false;
+  return byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
+}
+
 TapeNameProblem CheckTapeName(std::string_view text) {
   bool allBlank = true;
   for (char c : text) allBlank = allBlank && IsBlank(c);
   if (allBlank) return TapeNameProblem::kEmpty;
   if (text.size() > static_cast<std::size_t>(kMaxTapeNameLength)) return TapeNameProblem::kTooLong;
+  for (char c : text) {
+    if (!TapeNameCanHold(static_cast<std::uint8_t>(c))) return TapeNameProblem::kUnfitCharacter;
+  }
   return TapeNameProblem::kNone;
 }
 

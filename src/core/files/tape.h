@@ -15,11 +15,18 @@ inline constexpr int kMaxTapeNameLength = 10;
 
 enum class TapeNameProblem {
   kNone,
-  kEmpty,    // nothing left once leading and trailing blanks are removed
-  kTooLong,  // more than 10 characters as entered
+  kEmpty,           // nothing left once leading and trailing blanks are removed
+  kTooLong,         // more than 10 characters as entered
+  kUnfitCharacter,  // a byte the name cannot hold (TapeNameCanHold)
 };
 
-/// Checks a tape name as entered (Windows-1252 bytes, one byte a character).
+/// True for a byte a tape name can hold: a printable character of Windows-1252. Control
+/// characters (0x00..0x1F, 0x7F) and the five bytes the code page leaves undefined (0x81, 0x8D,
+/// 0x8F, 0x90, 0x9D) are not: they are no characters a person can read in the name.
+[[nodiscard]] bool TapeNameCanHold(std::uint8_t byte);
+
+/// Checks a tape name as entered (Windows-1252 bytes, one byte a character), in this order:
+/// empty, too long, a byte it cannot hold.
 [[nodiscard]] TapeNameProblem CheckTapeName(std::string_view text);
 
 /// The 10 bytes of a checked name: padded on the right with spaces, a..z turned into A..Z,

@@ -225,8 +225,10 @@ std::array<std::string, 2> ShowRanks(const Game& game, int team) {
 }
 
 std::string ShowBytesFree(const Game& game) {
+  // A negative count is no figure to act on: like the damaged managed club, it shows as "n/a".
   const std::optional<int> bytesFree = BytesFree(game.image, game.tables);
-  return "Bytes Free: " + (bytesFree ? std::to_string(*bytesFree) : std::string("n/a"));
+  if (!bytesFree || *bytesFree < 0) return "Bytes Free: n/a";
+  return "Bytes Free: " + std::to_string(*bytesFree);
 }
 
 TeamView ShowTeam(const Game& game, int team, const Locale& locale) {

@@ -116,7 +116,8 @@ void RecomputeLeagueTotals(Game& game);
 [[nodiscard]] std::array<std::string, 2> ShowLeagueSummary(const Game& game, const Locale& locale);
 /// "Overall Rank: n" and "Div d Rank: n" (Label13, Label14).
 [[nodiscard]] std::array<std::string, 2> ShowRanks(const Game& game, int team);
-/// "Bytes Free: n" (Label1).
+/// "Bytes Free: n" (Label1); "Bytes Free: n/a" when no squad holds a player, or when a record
+/// runs past the pool's end (a damaged snapshot), which leaves no bytes free to count.
 [[nodiscard]] std::string ShowBytesFree(const Game& game);
 
 }  // namespace quintrell

@@ -5,21 +5,35 @@
 #include "files/save_names.h"
 #include "files/tape.h"
 #include "prompts/prompts.h"
+#include "tape_name_text.h"
 #include "text_codec.h"
 
 namespace quintrell::editor {
 namespace {
 
-// The name as entered, in the game's one-byte characters; nullopt for Cancel.
+// The name as entered, in the game's one-byte characters; nullopt for Cancel. An empty or
+// overlong name brings the box back with the date; a name with characters the tape cannot hold
+// is refused in a box that names them, and comes back as typed, to be mended.
 std::optional<std::string> AskTapeName(const Locale& locale, Prompts& prompts) {
+  const QString caption = QStringLiteral("Save Data Tape");
+  const QString date = FromCp1252(locale.shortDate());
+  QString proposed = date;
   for (;;) {
-    const std::optional<QString> text =
-        prompts.askText(QStringLiteral("Save Data Tape"),
-                        QStringLiteral("Enter ZX Spectrum Header (Max.10 characters)"),
-                        FromCp1252(locale.shortDate()));
+    const std::optional<QString> text = prompts.askText(
+        caption, QStringLiteral("Enter ZX Spectrum Header (Max.10 characters)"), proposed);
     if (!text) return std::nullopt;
     std::string name = ToCp1252(*text);
-    if (CheckTapeName(name) == TapeNameProblem::kNone) return name;
+    const TapeNameProblem problem = CheckTapeName(name);
+    if (problem == TapeNameProblem::kEmpty || problem == TapeNameProblem::kTooLong) {
+      proposed = date;
+      continue;
+    }
+    if (const std::optional<QString> refusal = TapeNameCharacterRefusal(*text)) {
+      prompts.error(caption, *refusal);
+      proposed = *text;
+      continue;
+    }
+    return name;
   }
 }
 
