@@ -1,0 +1,42 @@
+// The Quintrell Editor — libspectrum's objects, owned, and its errors, captured.
+#pragma once
+
+#include <libspectrum.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quintrell::spectrum {
+
+/// Initialises the library once and sends its error messages to LastError() instead of the
+/// standard error stream. Every function of this folder calls it before using the library.
+void Use();
+
+/// The last message the library reported on this thread, without the name of its function
+/// ("not enough data in buffer"); empty when it reported none since ClearError().
+[[nodiscard]] std::string LastError();
+void ClearError();
+
+struct SnapFree {
+  void operator()(libspectrum_snap* snap) const { libspectrum_snap_free(snap); }
+};
+using Snap = std::unique_ptr<libspectrum_snap, SnapFree>;
+
+struct TapeFree {
+  void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
+};
+using Tape = std::unique_ptr<libspectrum_tape, TapeFree>;
+
+/// A buffer the library allocated, copied into a vector and freed.
+[[nodiscard]] std::vector<std::uint8_t> TakeBuffer(libspectrum_byte* buffer, std::size_t length);
+
+/// The size of one memory page.
+inline constexpr std::size_t kPageSize = 0x4000;
+
+/// The page the library holds as `page` of the snapshot; nullptr when it holds none.
+[[nodiscard]] std::span<std::uint8_t> Page(libspectrum_snap* snap, int page);
+
+}  // namespace quintrell::spectrum
