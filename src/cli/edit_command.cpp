@@ -88,10 +88,11 @@ int RunEdit(const CommandLine& line) {
   if (const std::optional<QString> refusal = ReadArguments(*operations)) {
     return Refuse(line.err, *refusal);
   }
-  const std::optional<QString> outPath = SnapshotOutPath(outChoice, problem);
-  if (!outPath) return Refuse(line.err, problem);
+  const std::optional<SnapshotOut> out = SnapshotOutPath(outChoice, problem);
+  if (!out) return Refuse(line.err, problem);
 
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  SnapshotOrigin origin;
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, &origin);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -104,11 +105,16 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
-  if (const FileResult written = WriteFileSafely(*outPath, game.image.bytes()); !written.ok) {
-    return Refuse(line.err,
-                  QStringLiteral("%1: %2; nothing was written.").arg(*outPath, written.error));
+  auto file = SnapshotFileBytes(game.image, origin, out->format);
+  if (const auto* refusal = std::get_if<LoadRefusal>(&file)) {
+    return Refuse(line.err, QStringLiteral("%1: %2").arg(out->path, refusal->reason));
   }
-  line.out << *outPath << '\n';
+  const auto& bytes = std::get<std::vector<std::uint8_t>>(file);
+  if (const FileResult written = WriteFileSafely(out->path, bytes); !written.ok) {
+    return Refuse(line.err,
+                  QStringLiteral("%1: %2; nothing was written.").arg(out->path, written.error));
+  }
+  line.out << out->path << '\n';
   return kSuccess;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,14 @@ std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> byt
   if (type == LIBSPECTRUM_ID_SNAPSHOT_Z80) return SnapshotFormat::kZ80;
   if (type == LIBSPECTRUM_ID_SNAPSHOT_SZX) return SnapshotFormat::kSzx;
   return std::nullopt;
+}
+
+bool HasSnaExtension(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string end(name.substr(name.size() - 4));
+  std::transform(end.begin(), end.end(), end.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return end == ".sna";
 }
 
 bool HasSnaLength(std::size_t size) {
@@ -137,7 +146,8 @@ std::variant<spectrum::Snap, FormatRefusal> ReadLibrarySnap(std::span<const std:
   if (libspectrum_snap_read(snap.get(), bytes.data(), bytes.size(), LibraryType(format), nullptr) !=
       LIBSPECTRUM_ERROR_NONE) {
     return FormatRefusal{"The file could not be read as a " + std::string(ExtensionOf(format)) +
-                         " snapshot: " + LibraryReason("it is damaged") + "."};
+                             " snapshot: " + LibraryReason("it is damaged") + ".",
+                         true};
   }
   return snap;
 }
@@ -227,19 +237,24 @@ std::string_view ExtensionOf(SnapshotFormat format) {
 std::variant<LoadedSnapshot, FormatRefusal> ReadSnapshot(std::span<const std::uint8_t> fileBytes,
                                                          std::string_view fileName) {
   spectrum::Use();
-  if (const auto byContent = IdentifiedFormat(fileBytes, nullptr)) {
-    return ReadLibraryFile(fileBytes, *byContent);
+  // An .szx carries its mark; a .z80 of a later version has a header that a .sna can happen
+  // to resemble, and one of the first version carries no mark but its name. A file named .sna
+  // with a .sna's length is a .sna; a file libspectrum cannot read as a .z80 or .szx that is
+  // long enough for a .sna is tried as one.
+  const std::optional<SnapshotFormat> byContent = IdentifiedFormat(fileBytes, nullptr);
+  std::optional<SnapshotFormat> format = byContent;
+  if (format != SnapshotFormat::kSzx) {
+    const std::string name(fileName);
+    if (HasSnaExtension(name) && HasSnaLength(fileBytes.size())) return ReadSnaFile(fileBytes);
+    if (!format) format = IdentifiedFormat(fileBytes, name.c_str());
   }
-  // A .z80 of the first version carries no mark of its kind but its name; a file so named
-  // that is no .z80 but has the length of a .sna is read as one.
-  const std::string name(fileName);
-  if (const auto byName = IdentifiedFormat(fileBytes, name.c_str())) {
-    auto read = ReadLibraryFile(fileBytes, *byName);
-    if (std::holds_alternative<LoadedSnapshot>(read) || !HasSnaLength(fileBytes.size())) {
-      return read;
-    }
+  if (!format) return ReadSnaFile(fileBytes);
+  auto read = ReadLibraryFile(fileBytes, *format);
+  if (const auto* refusal = std::get_if<FormatRefusal>(&read);
+      refusal != nullptr && refusal->unreadable && fileBytes.size() >= map::kSnapshotSize) {
+    return ReadSnaFile(fileBytes);
   }
-  return ReadSnaFile(fileBytes);
+  return read;
 }
 
 std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameImage& image,

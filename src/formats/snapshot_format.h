@@ -34,6 +34,8 @@ struct LoadedSnapshot {
 /// A file refused, or a save that cannot be written, as one sentence (Windows-1252).
 struct FormatRefusal {
   std::string reason;
+  /// libspectrum could not read the file as the format it seemed to be.
+  bool unreadable = false;
 };
 
 /// Reads a snapshot file's bytes. A .z80 or .szx (told by libspectrum from the content and the

@@ -90,21 +90,27 @@ TEST_P(RefusedFileTest, IsRefusedWithOneSentenceSayingWhy) {
 INSTANTIATE_TEST_SUITE_P(Formats, RefusedFileTest, testing::ValuesIn(Refusals()));
 
 // A .sna goes the way it always went, whatever it is called: the same acceptance, the first
-// 49,179 bytes as the image, and a save of the image's bytes alone.
+// 49,179 bytes as the image, and a save of the image's bytes alone. One whose header has the
+// zero PC of a later .z80's header (BC' below 0x0100, F' of 0) is a .sna all the same.
 TEST(SnaFile, KeepsItsPathWhateverItsNameAndLength) {
-  const Bytes game = Game();
-  Bytes longer = game;
-  longer.resize(game.size() + 100, 0xEE);
-  for (const char* name : {"game.sna", "GAME.SNA", "game", "game.bin", ""}) {
-    for (const Bytes& file : {game, longer}) {
-      SCOPED_TRACE(std::string(name) + " " + std::to_string(file.size()));
-      const auto read = ReadSnapshot(file, name);
-      ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read));
-      const LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
-      EXPECT_EQ(loaded.origin.format, SnapshotFormat::kSna);
-      EXPECT_TRUE(loaded.origin.kept.empty());
-      const auto saved = WriteSnapshot(loaded.image, loaded.origin, SnapshotFormat::kSna);
-      EXPECT_EQ(std::get<Bytes>(saved), game);
+  Bytes z80Like = Game();
+  z80Like[6] = z80Like[7] = 0;
+  for (const Bytes& game : {Game(), z80Like}) {
+    Bytes longer = game;
+    longer.resize(game.size() + 100, 0xEE);
+    for (const char* name : {"game.sna", "GAME.SNA", "game", "game.bin", "game.z80", ""}) {
+      for (const Bytes& file : {game, longer}) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(file.size()) + " " +
+                     std::to_string(game[6]));
+        const auto read = ReadSnapshot(file, name);
+        ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read))
+            << std::get<FormatRefusal>(read).reason;
+        const LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
+        EXPECT_EQ(loaded.origin.format, SnapshotFormat::kSna);
+        EXPECT_TRUE(loaded.origin.kept.empty());
+        const auto saved = WriteSnapshot(loaded.image, loaded.origin, SnapshotFormat::kSna);
+        EXPECT_EQ(std::get<Bytes>(saved), game);
+      }
     }
   }
 }
@@ -128,6 +134,45 @@ TEST(SnaFile, OfA128KMachineKeepsItsOtherPagesByteForByte) {
   }
 }
 
+// A .z80 of the first version, uncompressed: a 30-byte header of the registers, then the 48K.
+Bytes FirstVersionZ80(const Bytes& sna) {
+  const auto word = [&](std::size_t at) { return sna[at] | sna[at + 1] << 8; };
+  const int sp = word(23);
+  const std::size_t pcAt = 27 + (sp - 0x4000);
+  Bytes z80 = {sna[22],
+               sna[21],
+               sna[13],
+               sna[14],
+               sna[9],
+               sna[10],
+               sna[pcAt],
+               sna[pcAt + 1],
+               static_cast<std::uint8_t>((sp + 2) & 0xFF),
+               static_cast<std::uint8_t>((sp + 2) >> 8),
+               sna[0],
+               static_cast<std::uint8_t>(sna[20] & 0x7F),
+               static_cast<std::uint8_t>((sna[20] >> 7) | (sna[26] & 7) << 1),
+               sna[11],
+               sna[12],
+               sna[5],
+               sna[6],
+               sna[3],
+               sna[4],
+               sna[1],
+               sna[2],
+               sna[8],
+               sna[7],
+               sna[15],
+               sna[16],
+               sna[17],
+               sna[18],
+               static_cast<std::uint8_t>(sna[19] >> 2 & 1),
+               static_cast<std::uint8_t>(sna[19] >> 2 & 1),
+               sna[25]};
+  z80.insert(z80.end(), sna.begin() + 27, sna.end());
+  return z80;
+}
+
 // Whether a file holds a .z80 or a .szx is told by its content as well as its name.
 TEST(SpectrumFile, IsToldByItsContentNotOnlyItsName) {
   const Bytes szx = fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kSzx, 3});
@@ -137,10 +182,14 @@ TEST(SpectrumFile, IsToldByItsContentNotOnlyItsName) {
     ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read));
     EXPECT_EQ(std::get<LoadedSnapshot>(read).origin.format, SnapshotFormat::kSzx);
   }
-  const Bytes sna = Game();
-  const auto read = ReadSnapshot(sna, "game.z80");
+  // A .z80 of the first version has no mark but its name.
+  const Bytes game = Game();
+  const auto read = ReadSnapshot(FirstVersionZ80(game), "GAME.Z80");
   ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read)) << std::get<FormatRefusal>(read).reason;
-  EXPECT_EQ(std::get<LoadedSnapshot>(read).origin.format, SnapshotFormat::kSna);
+  const LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
+  EXPECT_EQ(loaded.origin.format, SnapshotFormat::kZ80);
+  EXPECT_TRUE(std::equal(game.begin(), game.end(), loaded.image.bytes().begin(),
+                         loaded.image.bytes().end()));
 }
 
 }  // namespace
