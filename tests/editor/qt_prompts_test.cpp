@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QTest>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -56,12 +56,24 @@ TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
        "",
        [](QtPrompts& p) { return p.openSnapshotPath(); },
        ""},
-      {"Save 'The Quintrell' Snapshot", {sna, z80, szx}, QFileDialog::AcceptSave, "sna",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSna); }, "z80"},
-      {"Save 'The Quintrell' Snapshot", {z80, sna, szx}, QFileDialog::AcceptSave, "z80",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kZ80); }, "sna"},
-      {"Save 'The Quintrell' Snapshot", {szx, sna, z80}, QFileDialog::AcceptSave, "szx",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSzx); }, "sna"},
+      {"Save 'The Quintrell' Snapshot",
+       {sna, z80, szx},
+       QFileDialog::AcceptSave,
+       "sna",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSna); },
+       "z80"},
+      {"Save 'The Quintrell' Snapshot",
+       {z80, sna, szx},
+       QFileDialog::AcceptSave,
+       "z80",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kZ80); },
+       "sna"},
+      {"Save 'The Quintrell' Snapshot",
+       {szx, sna, z80},
+       QFileDialog::AcceptSave,
+       "szx",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSzx); },
+       "sna"},
       {"Save 'The Quintrell' data TAP File",
        {"ZX Spectrum Tapes (*.tap)", "TZX Tapes (*.tzx)"},
        QFileDialog::AcceptSave,
