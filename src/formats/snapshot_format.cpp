@@ -117,20 +117,24 @@ std::variant<View, FormatRefusal> ViewOf(libspectrum_snap* snap) {
   for (std::size_t i = 0; i < view.pages.size(); ++i) {
     const std::span<const std::uint8_t> page = spectrum::Page(snap, view.pages[i]);
     if (page.empty()) {
-      return FormatRefusal{"The snapshot lacks memory page " + std::to_string(view.pages[i]) +
-                           " of the game's 48K, so it is not read."};
+      return FormatRefusal{"The snapshot's memory page " + std::to_string(view.pages[i]) +
+                           ", which holds part of the game's 48K, is missing or damaged, so it is "
+                           "not read."};
     }
     std::copy(page.begin(), page.end(), view.bytes.begin() + kSnaHeaderSize + i * kPageSize);
   }
-  // A 48K .sna keeps the PC on the stack, below the SP; a 128K one after the 48K.
+  // A 48K .sna keeps the PC on the stack, below the SP, as the machine pushes it (a byte that
+  // would go to the ROM is lost); a 128K one keeps it after the 48K.
   auto sp = libspectrum_snap_sp(snap);
   if (!view.memory128) {
     sp = static_cast<std::uint16_t>(sp - 2);
-    if (sp >= kRamStart && sp < 0xFFFF) {
-      const std::size_t at = kSnaHeaderSize + (sp - kRamStart);
-      const auto pc = libspectrum_snap_pc(snap);
-      view.bytes[at] = static_cast<std::uint8_t>(pc & 0xFF);
-      view.bytes[at + 1] = static_cast<std::uint8_t>(pc >> 8);
+    const auto pc = libspectrum_snap_pc(snap);
+    for (std::uint16_t k = 0; k < 2; ++k) {
+      const auto address = static_cast<std::uint16_t>(sp + k);
+      if (address >= kRamStart) {
+        view.bytes[kSnaHeaderSize + (address - kRamStart)] =
+            static_cast<std::uint8_t>(k == 0 ? pc & 0xFF : pc >> 8);
+      }
     }
   }
   const spectrum::SnaHeader header = spectrum::SnaHeaderOf(snap, sp);

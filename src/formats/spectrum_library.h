@@ -11,8 +11,10 @@
 
 namespace quintrell::spectrum {
 
-/// Initialises the library once and sends its error messages to LastError() instead of the
-/// standard error stream. Every function of this folder calls it before using the library.
+/// Initialises the library once, gives it an allocator that records the size of every block,
+/// and sends its error messages to LastError() instead of the standard error stream. Every
+/// function of this folder calls it before using the library, and so must every other user of
+/// the library in the program, before its first call.
 void Use();
 
 /// The last message the library reported on this thread, without the name of its function
@@ -36,7 +38,8 @@ using Tape = std::unique_ptr<libspectrum_tape, TapeFree>;
 /// The size of one memory page.
 inline constexpr std::size_t kPageSize = 0x4000;
 
-/// The page the library holds as `page` of the snapshot; nullptr when it holds none.
+/// The page the library holds as `page` of the snapshot; empty when it holds none, or a block
+/// shorter than a page (a damaged file's).
 [[nodiscard]] std::span<std::uint8_t> Page(libspectrum_snap* snap, int page);
 
 }  // namespace quintrell::spectrum
