@@ -1,58 +1,71 @@
 // The Quintrell Editor — libspectrum's objects, owned, and its errors, captured.
 #include "spectrum_library.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 namespace quintrell::spectrum {
 namespace {
 
 thread_local std::string lastError;
 
-// Every block the library allocates carries its size before it: a damaged file can leave a
-// memory page shorter than a page, and the library's interface does not tell.
-constexpr std::size_t kPrefix = alignof(std::max_align_t);
-static_assert(kPrefix >= sizeof(std::size_t));
-
-void* WithSize(void* block, std::size_t size) {
-  if (block == nullptr) return nullptr;
-  std::memcpy(block, &size, sizeof size);
-  return static_cast<unsigned char*>(block) + kPrefix;
+// The size of every block the library allocates: a damaged file can leave a memory page shorter
+// than a page, and the library's interface does not tell. The blocks themselves are the C
+// library's, as the library also frees blocks that others allocated (a name it copied).
+std::mutex sizesMutex;
+std::unordered_map<const void*, std::size_t>& Sizes() {
+  static std::unordered_map<const void*, std::size_t> sizes;
+  return sizes;
 }
 
-void* Base(void* block) {
-  return static_cast<unsigned char*>(block) - kPrefix;
+void* Recorded(void* block, std::size_t size) {
+  if (block != nullptr) {
+    const std::lock_guard lock(sizesMutex);
+    Sizes()[block] = size;
+  }
+  return block;
 }
 
 void* Allocate(std::size_t size) {
-  return WithSize(std::malloc(size + kPrefix), size);
+  return Recorded(std::malloc(size), size);
 }
 
 void* AllocateZeroed(std::size_t count, std::size_t size) {
-  if (size != 0 && count > (SIZE_MAX - kPrefix) / size) return nullptr;
-  return WithSize(std::calloc(1, count * size + kPrefix), count * size);
+  return Recorded(std::calloc(count, size), count * size);
 }
 
 void* Reallocate(void* block, std::size_t size) {
-  if (block == nullptr) return Allocate(size);
-  return WithSize(std::realloc(Base(block), size + kPrefix), size);
+  void* moved = std::realloc(block, size);
+  if (moved != nullptr || size == 0) {
+    const std::lock_guard lock(sizesMutex);
+    Sizes().erase(block);
+  }
+  return Recorded(moved, size);
 }
 
 void Release(void* block) {
-  if (block != nullptr) std::free(Base(block));
+  {
+    const std::lock_guard lock(sizesMutex);
+    Sizes().erase(block);
+  }
+  std::free(block);
 }
 
 libspectrum_error CaptureError(libspectrum_error error, const char* format, va_list ap) {
   char text[512];
   std::vsnprintf(text, sizeof text, format, ap);
   std::string message = text;
-  // "libspectrum_z80_read: not enough data in buffer": the reason without the function.
-  if (const std::size_t colon = message.find(": ");
-      colon != std::string::npos && message.compare(0, 12, "libspectrum_") == 0) {
+  // "read_v1_block: not enough data in buffer": the reason without the function's name.
+  const std::size_t colon = message.find(": ");
+  if (colon != std::string::npos &&
+      std::all_of(message.begin(), message.begin() + static_cast<long>(colon), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+      })) {
     message.erase(0, colon + 2);
   }
   while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
@@ -67,8 +80,9 @@ libspectrum_error CaptureError(libspectrum_error error, const char* format, va_l
 void Use() {
   static std::once_flag once;
   std::call_once(once, [] {
-    static libspectrum_mem_vtable_t sized = {&Allocate, &AllocateZeroed, &Reallocate, &Release};
-    libspectrum_mem_set_vtable(&sized);
+    static libspectrum_mem_vtable_t recorded = {&Allocate, &AllocateZeroed, &Reallocate,
+                                                &Release};
+    libspectrum_mem_set_vtable(&recorded);
     libspectrum_init();
     libspectrum_error_function = &CaptureError;
   });
@@ -91,9 +105,9 @@ std::vector<std::uint8_t> TakeBuffer(libspectrum_byte* buffer, std::size_t lengt
 std::span<std::uint8_t> Page(libspectrum_snap* snap, int page) {
   libspectrum_byte* bytes = libspectrum_snap_pages(snap, page);
   if (bytes == nullptr) return {};
-  std::size_t size = 0;
-  std::memcpy(&size, Base(bytes), sizeof size);
-  if (size < kPageSize) return {};
+  const std::lock_guard lock(sizesMutex);
+  const auto size = Sizes().find(bytes);
+  if (size == Sizes().end() || size->second < kPageSize) return {};
   return {bytes, kPageSize};
 }
 

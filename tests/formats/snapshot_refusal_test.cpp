@@ -108,6 +108,7 @@ TEST_P(RefusedFileTest, IsRefusedWithOneSentenceSayingWhy) {
   EXPECT_EQ(reason.back(), c.reason.back() == ' ' ? '.' : c.reason.back()) << reason;
   EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
   EXPECT_EQ(reason.find("libspectrum"), std::string::npos) << reason;
+  EXPECT_EQ(reason.find("_read"), std::string::npos) << reason;  // no function's name
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RefusedFileTest, testing::ValuesIn(Refusals()));
