@@ -25,9 +25,9 @@ constexpr std::size_t kSna128Long = map::kSnapshotSize + 4 + 6 * kPageSize;
 
 constexpr std::uint16_t kRamStart = 0x4000;
 constexpr std::uint8_t kPageBits = 0x07;
-constexpr std::uint8_t kAllRamPaging = 0x01;       // port 0x1FFD bit 0
-constexpr std::uint8_t kScorpionHighPage = 0x10;   // port 0x1FFD bit 4
-constexpr std::uint8_t kPentagonHighPages = 0xC0;  // port 0x7FFD bits 6-7
+constexpr std::uint8_t kAllRamPaging = 0x01;     // port 0x1FFD bit 0
+constexpr std::uint8_t kHighPageOf1ffd = 0x10;   // port 0x1FFD bit 4, on machines of more pages
+constexpr std::uint8_t kHighPagesOf7ffd = 0xC0;  // port 0x7FFD bits 6-7, likewise
 
 libspectrum_id_t LibraryType(SnapshotFormat format) {
   switch (format) {
@@ -93,10 +93,10 @@ std::optional<std::string> UnviewableMemory(libspectrum_snap* snap) {
                          ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_PLUS3_MEMORY) != 0 &&
                           (port1ffd & kAllRamPaging) != 0) ||
                          ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_SCORP_MEMORY) != 0 &&
-                          (port1ffd & kScorpionHighPage) != 0) ||
+                          (port1ffd & kHighPageOf1ffd) != 0) ||
                          ((capabilities & (LIBSPECTRUM_MACHINE_CAPABILITY_PENT512_MEMORY |
                                            LIBSPECTRUM_MACHINE_CAPABILITY_PENT1024_MEMORY)) != 0 &&
-                          (port7ffd & kPentagonHighPages) != 0) ||
+                          (port7ffd & kHighPagesOf7ffd) != 0) ||
                          ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_TIMEX_MEMORY) != 0 &&
                           libspectrum_snap_out_scld_hsr(snap) != 0);
   if (pagedAway) {

@@ -80,8 +80,7 @@ libspectrum_error CaptureError(libspectrum_error error, const char* format, va_l
 void Use() {
   static std::once_flag once;
   std::call_once(once, [] {
-    static libspectrum_mem_vtable_t recorded = {&Allocate, &AllocateZeroed, &Reallocate,
-                                                &Release};
+    static libspectrum_mem_vtable_t recorded = {&Allocate, &AllocateZeroed, &Reallocate, &Release};
     libspectrum_mem_set_vtable(&recorded);
     libspectrum_init();
     libspectrum_error_function = &CaptureError;

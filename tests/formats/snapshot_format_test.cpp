@@ -77,7 +77,7 @@ std::vector<FileCase> Files() {
       {"z80 128K page 0 on top", {Machine::k128, F::kZ80, 0}},
       {"szx 128K page 3 on top", {Machine::k128, F::kSzx, 3}},
       {"z80 128K page 7 on top", {Machine::k128, F::kZ80, 7}},
-      {"szx +3 page 4 on top", {Machine::kPlus3, F::kSzx, 4}},
+      {"szx two paging ports, page 4 on top", {Machine::k128TwoPorts, F::kSzx, 4}},
       {"sna 128K page 1 on top", {Machine::k128, F::kSna, 1}},
   };
 }
