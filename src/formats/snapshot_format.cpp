@@ -29,18 +29,6 @@ constexpr std::uint8_t kAllRamPaging = 0x01;     // port 0x1FFD bit 0
 constexpr std::uint8_t kHighPageOf1ffd = 0x10;   // port 0x1FFD bit 4, on machines of more pages
 constexpr std::uint8_t kHighPagesOf7ffd = 0xC0;  // port 0x7FFD bits 6-7, likewise
 
-libspectrum_id_t LibraryType(SnapshotFormat format) {
-  switch (format) {
-    case SnapshotFormat::kZ80:
-      return LIBSPECTRUM_ID_SNAPSHOT_Z80;
-    case SnapshotFormat::kSzx:
-      return LIBSPECTRUM_ID_SNAPSHOT_SZX;
-    case SnapshotFormat::kSna:
-      break;
-  }
-  return LIBSPECTRUM_ID_SNAPSHOT_SNA;
-}
-
 // The kind libspectrum tells the file to be from its content alone, or else from its name too,
 // when it is one it reads for the editor.
 std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> bytes,
@@ -147,8 +135,8 @@ std::variant<spectrum::Snap, FormatRefusal> ReadLibrarySnap(std::span<const std:
   spectrum::Use();
   spectrum::ClearError();
   spectrum::Snap snap(libspectrum_snap_alloc());
-  if (libspectrum_snap_read(snap.get(), bytes.data(), bytes.size(), LibraryType(format), nullptr) !=
-      LIBSPECTRUM_ERROR_NONE) {
+  if (libspectrum_snap_read(snap.get(), bytes.data(), bytes.size(), spectrum::LibraryType(format),
+                            nullptr) != LIBSPECTRUM_ERROR_NONE) {
     return FormatRefusal{"The file could not be read as a " + std::string(ExtensionOf(format)) +
                              " snapshot: " + LibraryReason("it is damaged") + ".",
                          true};
@@ -283,8 +271,8 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameI
   libspectrum_byte* buffer = nullptr;
   std::size_t length = 0;
   int lost = 0;
-  if (libspectrum_snap_write(&buffer, &length, &lost, snap, LibraryType(format), creator.get(),
-                             0) != LIBSPECTRUM_ERROR_NONE) {
+  if (libspectrum_snap_write(&buffer, &length, &lost, snap, spectrum::LibraryType(format),
+                             creator.get(), 0) != LIBSPECTRUM_ERROR_NONE) {
     if (buffer != nullptr) libspectrum_free(buffer);
     return FormatRefusal{"The snapshot could not be written as a " +
                          std::string(ExtensionOf(format)) + ": " +

@@ -87,6 +87,18 @@ void Use() {
   });
 }
 
+libspectrum_id_t LibraryType(SnapshotFormat format) {
+  switch (format) {
+    case SnapshotFormat::kZ80:
+      return LIBSPECTRUM_ID_SNAPSHOT_Z80;
+    case SnapshotFormat::kSzx:
+      return LIBSPECTRUM_ID_SNAPSHOT_SZX;
+    case SnapshotFormat::kSna:
+      break;
+  }
+  return LIBSPECTRUM_ID_SNAPSHOT_SNA;
+}
+
 std::string LastError() {
   return lastError;
 }

@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "files/save_names.h"
+
 namespace quintrell::spectrum {
+
+/// The library's name of a kind of snapshot file.
+[[nodiscard]] libspectrum_id_t LibraryType(SnapshotFormat format);
 
 /// Initialises the library once, gives it an allocator that records the size of every block,
 /// and sends its error messages to LastError() instead of the standard error stream. Every
