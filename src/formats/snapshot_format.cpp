@@ -279,8 +279,9 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameI
                          LibraryReason("the library refused it") + "."};
   }
   std::vector<std::uint8_t> file = spectrum::TakeBuffer(buffer, length);
-  if ((lost & LIBSPECTRUM_FLAG_SNAPSHOT_MAJOR_INFO_LOSS) != 0)
+  if ((lost & LIBSPECTRUM_FLAG_SNAPSHOT_MAJOR_INFO_LOSS) != 0) {
     return FormatRefusal{LossReason(format)};
+  }
   return file;
 }
 
