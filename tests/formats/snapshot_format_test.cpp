@@ -79,6 +79,7 @@ std::vector<FileCase> Files() {
       {"z80 128K page 7 on top", {Machine::k128, F::kZ80, 7}},
       {"szx two paging ports, page 4 on top", {Machine::k128TwoPorts, F::kSzx, 4}},
       {"sna 128K page 1 on top", {Machine::k128, F::kSna, 1}},
+      {"sna 48K", {Machine::k48, F::kSna}},
   };
 }
 
