@@ -94,9 +94,32 @@ std::optional<std::string> UnviewableMemory(libspectrum_snap* snap) {
   return std::nullopt;
 }
 
+// How many memory pages the machine has.
+int PagesOf(int capabilities) {
+  if ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_PENT1024_MEMORY) != 0) return 64;
+  if ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_PENT512_MEMORY) != 0) return 32;
+  if ((capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_SCORP_MEMORY) != 0) return 16;
+  return 8;
+}
+
+// A page the library holds shorter than a page (a damaged file's) would be read past its end
+// by the library's own writer: the file is refused whichever page it is.
+std::optional<std::string> DamagedPage(libspectrum_snap* snap, int capabilities) {
+  for (int page = 0; page < PagesOf(capabilities); ++page) {
+    if (libspectrum_snap_pages(snap, page) != nullptr && spectrum::Page(snap, page).empty()) {
+      return "The snapshot's memory page " + std::to_string(page) +
+             " is damaged, so it is not read.";
+    }
+  }
+  return std::nullopt;
+}
+
 std::variant<View, FormatRefusal> ViewOf(libspectrum_snap* snap) {
   if (std::optional<std::string> refusal = UnviewableMemory(snap)) return FormatRefusal{*refusal};
   const int capabilities = libspectrum_machine_capabilities(libspectrum_snap_machine(snap));
+  if (std::optional<std::string> refusal = DamagedPage(snap, capabilities)) {
+    return FormatRefusal{*refusal};
+  }
   View view;
   view.memory128 = (capabilities & LIBSPECTRUM_MACHINE_CAPABILITY_128_MEMORY) != 0;
   const int top = view.memory128 ? libspectrum_snap_out_128_memoryport(snap) & kPageBits : 0;
@@ -106,8 +129,7 @@ std::variant<View, FormatRefusal> ViewOf(libspectrum_snap* snap) {
     const std::span<const std::uint8_t> page = spectrum::Page(snap, view.pages[i]);
     if (page.empty()) {
       return FormatRefusal{"The snapshot's memory page " + std::to_string(view.pages[i]) +
-                           ", which holds part of the game's 48K, is missing or damaged, so it is "
-                           "not read."};
+                           ", which holds part of the game's 48K, is missing, so it is not read."};
     }
     std::copy(page.begin(), page.end(), view.bytes.begin() + kSnaHeaderSize + i * kPageSize);
   }

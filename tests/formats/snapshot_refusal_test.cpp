@@ -41,16 +41,16 @@ Bytes BrokenSzx() {
   return file;
 }
 
-// A 128K .z80 whose block of page 5 decompresses to 16 bytes instead of a page: the library
+// A 128K .z80 whose block of `page` decompresses to 16 bytes instead of a page: the library
 // takes it and holds a block shorter than a page.
-Bytes ShortPageZ80() {
+Bytes ShortPageZ80(std::uint8_t page) {
   const Bytes file = fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kZ80, 0});
   const std::size_t headerEnd = 32 + (file[30] | file[31] << 8);
   Bytes out(file.begin(), file.begin() + static_cast<long>(headerEnd));
   for (std::size_t at = headerEnd; at + 3 <= file.size();) {
     const std::size_t length = file[at] | file[at + 1] << 8;
     const std::size_t stored = length == 0xFFFF ? 0x4000 : length;
-    if (file[at + 2] == 5 + 3) {
+    if (file[at + 2] == page + 3) {
       out.insert(out.end(), {4, 0, file[at + 2], 0xED, 0xED, 16, 0});
     } else {
       out.insert(out.end(), file.begin() + static_cast<long>(at),
@@ -77,9 +77,10 @@ std::vector<RefusalCase> Refusals() {
        "The file could not be read as a .z80 snapshot: "},
       {"broken .szx page", BrokenSzx(), "game.szx",
        "The file could not be read as a .szx snapshot: "},
-      {"128K .z80 with a short page", ShortPageZ80(), "game.z80",
-       "The snapshot's memory page 5, which holds part of the game's 48K, is missing or damaged, "
-       "so it is not read."},
+      {"128K .z80 with a short page of the game", ShortPageZ80(5), "game.z80",
+       "The snapshot's memory page 5 is damaged, so it is not read."},
+      {"128K .z80 with another short page", ShortPageZ80(6), "game.z80",
+       "The snapshot's memory page 6 is damaged, so it is not read."},
       {".z80 holding text", Bytes(text.begin(), text.end()), "game.z80",
        "The file could not be read as a .z80 snapshot: "},
       {"all-RAM paging",
