@@ -31,17 +31,25 @@ void* Recorded(void* block, std::size_t size) {
   return block;
 }
 
+// As the library's own allocator, a block of no bytes is no block: the library frees only the
+// blocks it has.
 void* Allocate(std::size_t size) {
-  return Recorded(std::malloc(size), size);
+  return size == 0 ? nullptr : Recorded(std::malloc(size), size);
 }
 
 void* AllocateZeroed(std::size_t count, std::size_t size) {
-  return Recorded(std::calloc(count, size), count * size);
+  return count == 0 || size == 0 ? nullptr : Recorded(std::calloc(count, size), count * size);
 }
 
+void Release(void* block);
+
 void* Reallocate(void* block, std::size_t size) {
+  if (size == 0) {
+    Release(block);
+    return nullptr;
+  }
   void* moved = std::realloc(block, size);
-  if (moved != nullptr || size == 0) {
+  if (moved != nullptr) {
     const std::lock_guard lock(sizesMutex);
     Sizes().erase(block);
   }
