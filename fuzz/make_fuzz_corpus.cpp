@@ -11,6 +11,7 @@
 
 #include "edit_bytes.h"
 #include "fuzz_format.h"
+#include "spectrum_seeds.h"
 
 namespace {
 
@@ -127,5 +128,6 @@ int main(int argc, char* argv[]) {
     Write(root / "fuzz_edit", name, Join(snapshot, Script(d % 2 ? EveryEdit() : OddTexts())));
     Write(root / "fuzz_reports", name, Join(snapshot, {0x77, 0x01, 0x02, 0x01, 0x00, 0x40, 0x10}));
   }
+  fuzz::WriteSpectrumSeeds(root / "fuzz_load");
   return 0;
 }

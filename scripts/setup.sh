@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libspectrum-dev
   libbenchmark-dev rapidjson-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info
   clang libclang-rt-14-dev)  # clang and its libFuzzer: the fuzz targets
 build=true

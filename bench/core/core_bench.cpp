@@ -9,13 +9,16 @@
 #include "editing/names.h"
 #include "files/snapshot.h"
 #include "files/tape.h"
+#include "fixture/full_league.h"
 #include "fixture/snapshot_builder.h"
+#include "fixture/spectrum_files.h"
 #include "game.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "image/pricing.h"
 #include "reports/hints.h"
 #include "reports/rankings.h"
+#include "snapshot_format.h"
 
 namespace {
 
@@ -64,6 +67,38 @@ void BM_LoadDecodeAndPriceDemoLeague(benchmark::State& state) {
                           static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_LoadDecodeAndPriceDemoLeague);
+
+// A file of the full league read as the front ends read it, through the snapshot formats, and
+// the load's steps: a .sna beside the .szx an emulator writes (compressed pages, and for a 128K
+// machine eight of them).
+void BM_ReadFullLeague(benchmark::State& state, quintrell::fixture::SpectrumFile kind,
+                       const char* name) {
+  const std::vector<std::uint8_t> sna = quintrell::fixture::FullLeague().build();
+  const std::vector<std::uint8_t> file = kind.format == quintrell::SnapshotFormat::kSna &&
+                                                 kind.machine == quintrell::fixture::Machine::k48
+                                             ? sna
+                                             : quintrell::fixture::MakeSpectrumFile(sna, kind);
+  for (auto _ : state) {
+    auto read = quintrell::ReadSnapshot(file, name);
+    const Game game =
+        quintrell::LoadGame(std::move(std::get<quintrell::LoadedSnapshot>(read).image));
+    benchmark::DoNotOptimize(game.tables.teamRecordAddress);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(file.size()));
+}
+BENCHMARK_CAPTURE(BM_ReadFullLeague, sna,
+                  quintrell::fixture::SpectrumFile{quintrell::fixture::Machine::k48,
+                                                   quintrell::SnapshotFormat::kSna},
+                  "league.sna");
+BENCHMARK_CAPTURE(BM_ReadFullLeague, szx,
+                  quintrell::fixture::SpectrumFile{quintrell::fixture::Machine::k48,
+                                                   quintrell::SnapshotFormat::kSzx},
+                  "league.szx");
+BENCHMARK_CAPTURE(BM_ReadFullLeague, szx128,
+                  quintrell::fixture::SpectrumFile{quintrell::fixture::Machine::k128,
+                                                   quintrell::SnapshotFormat::kSzx, 3},
+                  "league.szx");
 
 // The data tape export on a fresh copy of the loaded image each time (the export writes its
 // name and check sums into the image).

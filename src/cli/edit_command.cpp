@@ -88,10 +88,11 @@ int RunEdit(const CommandLine& line) {
   if (const std::optional<QString> refusal = ReadArguments(*operations)) {
     return Refuse(line.err, *refusal);
   }
-  const std::optional<QString> outPath = SnapshotOutPath(outChoice, problem);
-  if (!outPath) return Refuse(line.err, problem);
+  const std::optional<SnapshotOut> out = SnapshotOutPath(outChoice, problem);
+  if (!out) return Refuse(line.err, problem);
 
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  SnapshotOrigin origin;
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, &origin);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -104,18 +105,22 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
+  auto file = SnapshotFileBytes(game.image, origin, out->format);
+  if (const auto* refusal = std::get_if<LoadRefusal>(&file)) {
+    return Refuse(line.err, QStringLiteral("%1: %2").arg(out->path, refusal->reason));
+  }
   // The name is printed once the file is complete and before it replaces anything: output
   // that cannot be written leaves OUT as it was.
   std::optional<QString> unprinted;
-  const PendingWrite file{*outPath, game.image.bytes()};
-  const GroupResult written = WriteFilesSafely(std::span(&file, 1), {}, [&] {
-    unprinted = PrintSavedPaths(line.out, {*outPath});
+  const PendingWrite pending{out->path, std::get<std::vector<std::uint8_t>>(file)};
+  const GroupResult written = WriteFilesSafely(std::span(&pending, 1), {}, [&] {
+    unprinted = PrintSavedPaths(line.out, {out->path});
     return !unprinted;
   });
   if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
   if (!written.ok) {
     return Refuse(line.err,
-                  QStringLiteral("%1: %2; nothing was written.").arg(*outPath, written.error));
+                  QStringLiteral("%1: %2; nothing was written.").arg(out->path, written.error));
   }
   return kSuccess;
 }

@@ -1,4 +1,4 @@
-// The Quintrell Editor — the names the tool saves snapshots under.
+// The Quintrell Editor — the names the tool saves snapshots and tapes under.
 #include "save_paths.h"
 
 #include <QDir>
@@ -13,15 +13,16 @@ std::string PathForNameRule(const QString& path) {
   return QDir::fromNativeSeparators(path).toStdString();
 }
 
-std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem) {
-  const SaveName name = SnapshotSaveName(PathForNameRule(chosen));
+std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& problem) {
+  const SnapshotTarget target = SnapshotSaveTarget(PathForNameRule(chosen));
+  const SaveName& name = target.name;
   switch (name.kind) {
     case SaveName::Kind::kUse:
-      return QString::fromStdString(name.path);
+      return SnapshotOut{QString::fromStdString(name.path), target.format};
     case SaveName::Kind::kIgnore:
       problem = QStringLiteral(
-                    "\"%1\" is not a snapshot name: it must end in .sna or .SNA. Nothing was "
-                    "written.")
+                    "\"%1\" is not a snapshot name: it must end in .sna or .SNA, or in .z80 or "
+                    ".szx. Nothing was written.")
                     .arg(chosen);
       break;
     case SaveName::Kind::kUnusable:

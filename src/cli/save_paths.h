@@ -1,4 +1,4 @@
-// The Quintrell Editor — the names the tool saves snapshots under.
+// The Quintrell Editor — the names the tool saves snapshots and tapes under.
 #pragma once
 
 #include <QString>
@@ -7,16 +7,24 @@
 #include <optional>
 #include <string>
 
+#include "files/save_names.h"
+
 namespace quintrell::cli {
 
 /// A path given on the command line as the core's name rules take it (UTF-8, "/" between
 /// folders).
 [[nodiscard]] std::string PathForNameRule(const QString& path);
 
-/// The file a snapshot chosen as `chosen` is saved to under the snapshot save's name rule
-/// (league.old.sna becomes league.sna). nullopt with `problem` set to one line for the user
-/// when the rule refuses the name.
-[[nodiscard]] std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem);
+/// A file to write and the format to write it in.
+struct SnapshotOut {
+  QString path;
+  SnapshotFormat format = SnapshotFormat::kSna;
+};
+
+/// The file a snapshot chosen as `chosen` is saved to and its format under the snapshot save's
+/// name rule (game.z80 is a .z80, league.old.sna becomes league.sna). nullopt with `problem` set
+/// to one line for the user when the rule refuses the name.
+[[nodiscard]] std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& problem);
 
 /// Prints the names of the files a command writes, one a line, and makes sure they have left
 /// the program (flushed to the terminal, pipe or file beneath): the command puts its files in

@@ -1,34 +1,55 @@
-// The Quintrell Editor — loading a snapshot file as the editor's "Load Snapshot" does.
+// The Quintrell Editor — loading a snapshot file as the editor's "Load Snapshot" does, and the
+// bytes of the file a snapshot save writes.
 #include "snapshot_file.h"
 
-#include <cstdint>
-#include <vector>
+#include <QFileInfo>
+#include <utility>
 
 #include "file_io.h"
-#include "files/snapshot.h"
-#include "image/memory_map.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {
 
-std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
-  if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
-  std::vector<std::uint8_t> bytes;
-  // Only the first 49,179 bytes of a file are ever used; reading one more tells a longer file.
-  if (const FileResult read = ReadWholeFile(path, bytes, map::kSnapshotSize + 1); !read.ok) {
-    return LoadRefusal{path + ": " + read.error};
+std::variant<LoadedSnapshot, LoadRefusal> AcceptSnapshotBytes(std::span<const std::uint8_t> bytes,
+                                                              const QString& name) {
+  auto read = ReadSnapshot(bytes, QFileInfo(name).fileName().toStdString());
+  if (auto* refusal = std::get_if<FormatRefusal>(&read)) {
+    return LoadRefusal{FromCp1252(refusal->reason)};
   }
-  std::variant<GameImage, SnapshotRefusal> accepted = AcceptSnapshot(bytes);
-  if (const auto* refusal = std::get_if<SnapshotRefusal>(&accepted)) {
-    return LoadRefusal{FromCp1252(RefusalText(*refusal, bytes.size()))};
-  }
-  return std::move(std::get<GameImage>(accepted));
+  return std::get<LoadedSnapshot>(std::move(read));
 }
 
-std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
-  std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(path);
-  if (auto* refusal = std::get_if<LoadRefusal>(&accepted)) return std::move(*refusal);
-  return LoadGame(std::move(std::get<GameImage>(accepted)));
+std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path) {
+  if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
+  std::vector<std::uint8_t> bytes;
+  if (const FileResult read = ReadWholeFile(path, bytes); !read.ok) {
+    return LoadRefusal{path + ": " + read.error};
+  }
+  return AcceptSnapshotBytes(bytes, path);
+}
+
+std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
+  auto read = ReadSnapshotFile(path);
+  if (auto* refusal = std::get_if<LoadRefusal>(&read)) return std::move(*refusal);
+  return std::move(std::get<LoadedSnapshot>(read).image);
+}
+
+std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path, SnapshotOrigin* origin) {
+  auto read = ReadSnapshotFile(path);
+  if (auto* refusal = std::get_if<LoadRefusal>(&read)) return std::move(*refusal);
+  LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
+  if (origin != nullptr) *origin = std::move(loaded.origin);
+  return LoadGame(std::move(loaded.image));
+}
+
+std::variant<std::vector<std::uint8_t>, LoadRefusal> SnapshotFileBytes(const GameImage& image,
+                                                                       const SnapshotOrigin& origin,
+                                                                       SnapshotFormat format) {
+  auto written = WriteSnapshot(image, origin, format);
+  if (auto* refusal = std::get_if<FormatRefusal>(&written)) {
+    return LoadRefusal{FromCp1252(refusal->reason)};
+  }
+  return std::get<std::vector<std::uint8_t>>(std::move(written));
 }
 
 }  // namespace quintrell::cli

@@ -1,10 +1,15 @@
-// The Quintrell Editor — loading a snapshot file as the editor's "Load Snapshot" does.
+// The Quintrell Editor — loading a snapshot file as the editor's "Load Snapshot" does, and the
+// bytes of the file a snapshot save writes.
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "game.h"
+#include "snapshot_format.h"
 
 namespace quintrell::cli {
 
@@ -13,13 +18,29 @@ struct LoadRefusal {
   QString reason;
 };
 
-/// Reads the file whole and applies the editor's acceptance test: the image the editor would
-/// take, or the reason it would refuse the file (as LoadSnapshotFile gives it).
+/// Applies the editor's acceptance test to a file's bytes already read: a .sna, or a .z80 or
+/// .szx of a 48K or 128K machine (told by the content, and the name for a .z80). The image and
+/// what the file holds besides, or the reason the editor would refuse the file.
+[[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> AcceptSnapshotBytes(
+    std::span<const std::uint8_t> bytes, const QString& name);
+
+/// Reads the file whole and applies the editor's acceptance test (AcceptSnapshotBytes).
+[[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path);
+
+/// The image the editor would take, or the reason it would refuse the file.
 [[nodiscard]] std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path);
 
 /// Reads the file whole, applies the editor's acceptance test and runs the core's load-time
 /// steps. A file that cannot be read is refused with its name and the system's reason; a file
-/// that is too short or fails the signature test with the editor's own texts.
-[[nodiscard]] std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path);
+/// that is too short or fails the signature test with the editor's own texts, a snapshot the
+/// editor cannot take with a sentence saying why. `origin`, when given, receives what the file
+/// holds besides the image, for a save.
+[[nodiscard]] std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path,
+                                                               SnapshotOrigin* origin = nullptr);
+
+/// The bytes of the snapshot file of `format` that holds the image and all else the loaded file
+/// held, or the sentence saying why it cannot be written.
+[[nodiscard]] std::variant<std::vector<std::uint8_t>, LoadRefusal> SnapshotFileBytes(
+    const GameImage& image, const SnapshotOrigin& origin, SnapshotFormat format);
 
 }  // namespace quintrell::cli

@@ -6,6 +6,7 @@
 #include "files/tape.h"
 #include "save_paths.h"
 #include "snapshot_file.h"
+#include "tape_format.h"
 #include "tape_name_text.h"
 #include "text_codec.h"
 
@@ -16,7 +17,8 @@ int RunTape(const CommandLine& line) {
   const std::string tapeName = ToCp1252(line.arguments.at(1));
   const QString& tapeChoice = line.arguments.at(2);
 
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  SnapshotOrigin origin;
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, &origin);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -38,7 +40,8 @@ int RunTape(const CommandLine& line) {
     return Refuse(line.err, *refusal);
   }
 
-  const SaveName tapeFile = TapeSaveName(PathForNameRule(tapeChoice));
+  const TapeTarget tapeTarget = TapeSaveTarget(PathForNameRule(tapeChoice));
+  const SaveName& tapeFile = tapeTarget.name;
   if (tapeFile.kind != SaveName::Kind::kUse) {
     return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
                                            "file name before the extension.")
@@ -46,21 +49,33 @@ int RunTape(const CommandLine& line) {
   }
   const QString tapePath = QString::fromStdString(tapeFile.path);
 
-  std::optional<QString> snapshotOutPath;
+  std::optional<SnapshotOut> snapshotOut;
   if (line.snapshotOut) {
     QString problem;
-    snapshotOutPath = SnapshotOutPath(*line.snapshotOut, problem);
-    if (!snapshotOutPath) return Refuse(line.err, problem);
+    snapshotOut = SnapshotOutPath(*line.snapshotOut, problem);
+    if (!snapshotOut) return Refuse(line.err, problem);
   }
+  const std::optional<QString> snapshotOutPath =
+      snapshotOut ? std::optional<QString>(snapshotOut->path) : std::nullopt;
 
   WriteTapeName(image, PadTapeName(tapeName));
-  const std::vector<std::uint8_t> tape = ExportDataTape(image);
+  auto tape = TapeFileBytes(ExportDataTape(image), tapeTarget.format);
+  if (const auto* refusal = std::get_if<FormatRefusal>(&tape)) {
+    return Refuse(line.err, QStringLiteral("%1: %2").arg(tapePath, FromCp1252(refusal->reason)));
+  }
+  std::variant<std::vector<std::uint8_t>, LoadRefusal> snapshot;
+  if (snapshotOut) {
+    snapshot = SnapshotFileBytes(image, origin, snapshotOut->format);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&snapshot)) {
+      return Refuse(line.err, QStringLiteral("%1: %2").arg(*snapshotOutPath, refusal->reason));
+    }
+  }
   // Both files are written whole, and their names printed, before either replaces what was
   // there: a failure while writing or printing leaves every old file as it was.
-  std::vector<PendingWrite> files = {{tapePath, tape}};
+  std::vector<PendingWrite> files = {{tapePath, std::get<std::vector<std::uint8_t>>(tape)}};
   QStringList written = {tapePath};
-  if (snapshotOutPath) {
-    files.push_back({*snapshotOutPath, image.bytes()});
+  if (snapshotOut) {
+    files.push_back({*snapshotOutPath, std::get<std::vector<std::uint8_t>>(snapshot)});
     written << *snapshotOutPath;
   }
   std::optional<QString> unprinted;

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("Print the program's name and version."));
   parser.addOption(version);
   parser.addPositionalArgument(QStringLiteral("snapshot"),
-                               QStringLiteral("A .sna snapshot to load at start."),
+                               QStringLiteral("A .sna, .z80 or .szx snapshot to load at start."),
                                QStringLiteral("[snapshot]"));
   QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                 QStringLiteral("Save a picture of the window and quit."),

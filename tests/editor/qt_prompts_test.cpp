@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -36,30 +38,59 @@ void WhileShown(const std::function<void()>& open, const std::function<void(Dial
 
 struct FileDialogCase {
   const char* title;
-  const char* filter;
+  QStringList filters;
   QFileDialog::AcceptMode mode;
   const char* suffix;
   std::function<std::optional<QString>(QtPrompts&)> open;
+  const char* nextSuffix;  // after the next filter is chosen
 };
 
 TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
-  const std::array<FileDialogCase, 3> cases = {{
-      {"Load 'The Quintrell' Snapshot", "Spectrum Snapshots (*.sna)", QFileDialog::AcceptOpen, "",
-       [](QtPrompts& p) { return p.openSnapshotPath(); }},
-      {"Save 'The Quintrell' Snapshot", "Spectrum Snapshots (*.sna)", QFileDialog::AcceptSave,
-       "sna", [](QtPrompts& p) { return p.saveSnapshotPath(); }},
-      {"Save 'The Quintrell' data TAP File", "ZX Spectrum Tapes (*.tap)", QFileDialog::AcceptSave,
-       "tap", [](QtPrompts& p) { return p.saveTapePath(); }},
+  const QString sna = "Spectrum Snapshots (*.sna)";
+  const QString z80 = "Z80 Snapshots (*.z80)";
+  const QString szx = "SZX Snapshots (*.szx)";
+  const std::array<FileDialogCase, 5> cases = {{
+      {"Load 'The Quintrell' Snapshot",
+       {"Spectrum Snapshots (*.sna *.z80 *.szx)", sna, z80, szx},
+       QFileDialog::AcceptOpen,
+       "",
+       [](QtPrompts& p) { return p.openSnapshotPath(); },
+       ""},
+      {"Save 'The Quintrell' Snapshot",
+       {sna, z80, szx},
+       QFileDialog::AcceptSave,
+       "sna",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSna); },
+       "z80"},
+      {"Save 'The Quintrell' Snapshot",
+       {z80, sna, szx},
+       QFileDialog::AcceptSave,
+       "z80",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kZ80); },
+       "sna"},
+      {"Save 'The Quintrell' Snapshot",
+       {szx, sna, z80},
+       QFileDialog::AcceptSave,
+       "szx",
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSzx); },
+       "sna"},
+      {"Save 'The Quintrell' data TAP File",
+       {"ZX Spectrum Tapes (*.tap)", "TZX Tapes (*.tzx)"},
+       QFileDialog::AcceptSave,
+       "tap",
+       [](QtPrompts& p) { return p.saveTapePath(); },
+       "tzx"},
   }};
   QtPrompts prompts;
   for (const FileDialogCase& c : cases) {
-    SCOPED_TRACE(c.title);
+    SCOPED_TRACE(c.filters.first().toStdString());
     std::optional<QString> chosen = QStringLiteral("not asked");
     WhileShown<QFileDialog>(
         [&] { chosen = c.open(prompts); },
         [&](QFileDialog& dialog) {
           EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
-          EXPECT_EQ(dialog.nameFilters(), QStringList{QString::fromLatin1(c.filter)});
+          EXPECT_EQ(dialog.nameFilters(), c.filters);
+          EXPECT_EQ(dialog.selectedNameFilter(), c.filters.first());
           EXPECT_EQ(dialog.acceptMode(), c.mode);
           EXPECT_EQ(dialog.defaultSuffix().toStdString(), c.suffix);
           EXPECT_EQ(dialog.directory().absolutePath(), QDir::current().absolutePath());
@@ -67,6 +98,15 @@ TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
             EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
           } else {
             EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+          }
+          // The user picks the next kind in the list of kinds: a name typed without an
+          // extension gets that kind's.
+          auto* kinds = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+          ASSERT_NE(kinds, nullptr);
+          QTest::keyClick(kinds, Qt::Key_Down);
+          EXPECT_EQ(dialog.selectedNameFilter(), c.filters.at(1));
+          if (c.mode == QFileDialog::AcceptSave) {
+            EXPECT_EQ(dialog.defaultSuffix().toStdString(), c.nextSuffix);
           }
         },
         [](QFileDialog& dialog) { dialog.reject(); });

@@ -207,7 +207,9 @@ class RealInputBox final : public Prompts {
  public:
   explicit RealInputBox(ScriptedPrompts& script) : script_(script) {}
   std::optional<QString> openSnapshotPath() override { return script_.openSnapshotPath(); }
-  std::optional<QString> saveSnapshotPath() override { return script_.saveSnapshotPath(); }
+  std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override {
+    return script_.saveSnapshotPath(loaded);
+  }
   std::optional<QString> saveTapePath() override { return script_.saveTapePath(); }
   std::optional<QString> askText(const QString& caption, const QString& prompt,
                                  const QString& proposed) override {

@@ -72,5 +72,72 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{".profile", Kind::kUnusable, ""},
                     NameCase{"saves/", Kind::kUnusable, ""}, NameCase{"", Kind::kUnusable, ""}));
 
+// The format a save writes follows the end of the name; a .z80, .szx or .tzx name is kept as
+// chosen, every other name goes through the rule of its kind above.
+struct TargetCase {
+  const char* chosen;
+  Kind kind;
+  const char* saved;  // for kUse
+  int format;         // SnapshotFormat or TapeFormat, as a number
+};
+
+void PrintTo(const TargetCase& c, std::ostream* os) {
+  *os << '"' << c.chosen << '"';
+}
+
+class SnapshotSaveTargetTable : public testing::TestWithParam<TargetCase> {};
+
+TEST_P(SnapshotSaveTargetTable, TheNameChoosesTheFormat) {
+  const TargetCase& c = GetParam();
+  const SnapshotTarget target = SnapshotSaveTarget(c.chosen);
+  EXPECT_EQ(target.name.kind, c.kind);
+  if (c.kind == Kind::kUse) {
+    EXPECT_EQ(target.name.path, c.saved);
+  }
+  EXPECT_EQ(static_cast<int>(target.format), c.format);
+}
+
+constexpr int kSna = static_cast<int>(SnapshotFormat::kSna);
+constexpr int kZ80 = static_cast<int>(SnapshotFormat::kZ80);
+constexpr int kSzx = static_cast<int>(SnapshotFormat::kSzx);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SnapshotSaveTargetTable,
+    testing::Values(TargetCase{"saves/game.z80", Kind::kUse, "saves/game.z80", kZ80},
+                    TargetCase{"saves/game.Z80", Kind::kUse, "saves/game.Z80", kZ80},
+                    TargetCase{"saves/old.game.z80", Kind::kUse, "saves/old.game.z80", kZ80},
+                    TargetCase{"saves/game.SzX", Kind::kUse, "saves/game.SzX", kSzx},
+                    TargetCase{"my.szx/game", Kind::kIgnore, "", kSna},
+                    TargetCase{"saves/game.z80.sna", Kind::kUse, "saves/game.sna", kSna},
+                    TargetCase{"saves/game.sna.z80", Kind::kUse, "saves/game.sna.z80", kZ80},
+                    TargetCase{"saves/game.Sna", Kind::kIgnore, "", kSna},
+                    TargetCase{"saves/game.z8", Kind::kIgnore, "", kSna},
+                    TargetCase{"saves/.z80", Kind::kUnusable, "", kZ80},
+                    TargetCase{".SZX", Kind::kUnusable, "", kSzx}));
+
+class TapeSaveTargetTable : public testing::TestWithParam<TargetCase> {};
+
+TEST_P(TapeSaveTargetTable, TheNameChoosesTheFormat) {
+  const TargetCase& c = GetParam();
+  const TapeTarget target = TapeSaveTarget(c.chosen);
+  EXPECT_EQ(target.name.kind, c.kind);
+  if (c.kind == Kind::kUse) {
+    EXPECT_EQ(target.name.path, c.saved);
+  }
+  EXPECT_EQ(static_cast<int>(target.format), c.format);
+}
+
+constexpr int kTap = static_cast<int>(TapeFormat::kTap);
+constexpr int kTzx = static_cast<int>(TapeFormat::kTzx);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TapeSaveTargetTable,
+    testing::Values(TargetCase{"saves/league.tzx", Kind::kUse, "saves/league.tzx", kTzx},
+                    TargetCase{"saves/old.league.TZX", Kind::kUse, "saves/old.league.TZX", kTzx},
+                    TargetCase{"saves/league.tzx.tap", Kind::kUse, "saves/league.tap", kTap},
+                    TargetCase{"my.tzx/league", Kind::kUse, "my.tzx/league.tap", kTap},
+                    TargetCase{"saves/.tzx", Kind::kUnusable, "", kTzx},
+                    TargetCase{"league", Kind::kUse, "league.tap", kTap}));
+
 }  // namespace
 }  // namespace quintrell

@@ -26,6 +26,23 @@ SaveName Rename(SplitPath parts, std::string_view extension) {
   return {SaveName::Kind::kUse, std::move(path)};
 }
 
+// True when the file name ends with `extension` (lower case) in any case.
+bool EndsWithInAnyCase(std::string_view file, std::string_view extension) {
+  if (file.size() < extension.size()) return false;
+  const std::string_view end = file.substr(file.size() - extension.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+    if (c != extension[i]) return false;
+  }
+  return true;
+}
+
+// A name kept as it was chosen; unusable when the file name is the extension alone.
+SaveName AsChosen(std::string_view chosenPath, std::string_view extension) {
+  if (Split(chosenPath).file.size() == extension.size()) return {SaveName::Kind::kUnusable, {}};
+  return {SaveName::Kind::kUse, std::string(chosenPath)};
+}
+
 }  // namespace
 
 SaveName SnapshotSaveName(std::string_view chosenPath) {
@@ -40,6 +57,20 @@ SaveName SnapshotSaveName(std::string_view chosenPath) {
 SaveName TapeSaveName(std::string_view chosenPath) {
   if (chosenPath.empty()) return {SaveName::Kind::kUnusable, {}};
   return Rename(Split(chosenPath), ".tap");
+}
+
+SnapshotTarget SnapshotSaveTarget(std::string_view chosenPath) {
+  const std::string_view file = Split(chosenPath).file;
+  if (EndsWithInAnyCase(file, ".z80")) return {AsChosen(chosenPath, ".z80"), SnapshotFormat::kZ80};
+  if (EndsWithInAnyCase(file, ".szx")) return {AsChosen(chosenPath, ".szx"), SnapshotFormat::kSzx};
+  return {SnapshotSaveName(chosenPath), SnapshotFormat::kSna};
+}
+
+TapeTarget TapeSaveTarget(std::string_view chosenPath) {
+  if (EndsWithInAnyCase(Split(chosenPath).file, ".tzx")) {
+    return {AsChosen(chosenPath, ".tzx"), TapeFormat::kTzx};
+  }
+  return {TapeSaveName(chosenPath), TapeFormat::kTap};
 }
 
 }  // namespace quintrell

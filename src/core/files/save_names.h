@@ -27,4 +27,30 @@ struct SaveName {
 /// A file name that ends up as ".tap" alone is unusable.
 [[nodiscard]] SaveName TapeSaveName(std::string_view chosenPath);
 
+/// The kinds of snapshot file the editor reads and writes.
+enum class SnapshotFormat { kSna, kZ80, kSzx };
+
+/// Where a snapshot chosen as `chosenPath` is saved and in which format.
+struct SnapshotTarget {
+  SaveName name;
+  SnapshotFormat format = SnapshotFormat::kSna;
+};
+
+/// A name ending ".z80" or ".szx" (in any case) is used as it is and written in that format
+/// (a file name that is the extension alone is unusable); every other name follows
+/// SnapshotSaveName and is a .sna.
+[[nodiscard]] SnapshotTarget SnapshotSaveTarget(std::string_view chosenPath);
+
+/// The kinds of tape file the data tape export writes.
+enum class TapeFormat { kTap, kTzx };
+
+struct TapeTarget {
+  SaveName name;
+  TapeFormat format = TapeFormat::kTap;
+};
+
+/// A name ending ".tzx" (in any case) is used as it is and written as a .tzx (a file name that
+/// is the extension alone is unusable); every other name follows TapeSaveName and is a .tap.
+[[nodiscard]] TapeTarget TapeSaveTarget(std::string_view chosenPath);
+
 }  // namespace quintrell

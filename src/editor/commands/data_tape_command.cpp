@@ -5,6 +5,7 @@
 #include "files/save_names.h"
 #include "files/tape.h"
 #include "prompts/prompts.h"
+#include "tape_format.h"
 #include "tape_name_text.h"
 #include "text_codec.h"
 
@@ -46,14 +47,20 @@ void SaveDataTape(GameImage& image, const Locale& locale, Prompts& prompts) {
 
   const std::optional<QString> chosen = prompts.saveTapePath();
   if (!chosen || chosen->isEmpty()) return;
+  const TapeTarget target = TapeSaveTarget(ChosenPathForRule(*chosen));
   const std::optional<QString> path =
-      ConfirmSaveTarget(TapeSaveName(ChosenPathForRule(*chosen)),
-                        QStringLiteral("Tape already exists. Overwrite?"), prompts);
+      ConfirmSaveTarget(target.name, QStringLiteral("Tape already exists. Overwrite?"), prompts);
   if (!path) return;
 
   GameImage exported = image;
-  const std::vector<std::uint8_t> tape = ExportDataTape(exported);
-  if (WriteReportingFailure(*path, tape, prompts)) image = std::move(exported);
+  auto tape = TapeFileBytes(ExportDataTape(exported), target.format);
+  if (const auto* refusal = std::get_if<FormatRefusal>(&tape)) {
+    prompts.error(SaveErrorCaption(), FromCp1252(refusal->reason));
+    return;
+  }
+  if (WriteReportingFailure(*path, std::get<std::vector<std::uint8_t>>(tape), prompts)) {
+    image = std::move(exported);
+  }
 }
 
 }  // namespace quintrell::editor

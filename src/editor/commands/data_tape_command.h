@@ -10,7 +10,8 @@ class Prompts;
 
 /// The "Save Data Tape" command: asks for a tape name (again while it is empty or longer than
 /// 10 characters), writes it into the image, asks for a file name, applies the tape name rule,
-/// asks before replacing a file, and writes the tape. The marker and check sums go into the
+/// asks before replacing a file, and writes the tape (a .tzx for a name ending .tzx, else a
+/// .tap). The marker and check sums go into the
 /// image only once the file has been written; a failed write leaves just the name there.
 void SaveDataTape(GameImage& image, const Locale& locale, Prompts& prompts);
 

@@ -22,7 +22,7 @@ std::optional<QString> ConfirmSaveTarget(const SaveName& name, const QString& ov
     case SaveName::Kind::kIgnore:
       return std::nullopt;
     case SaveName::Kind::kUnusable:
-      prompts.error(QString::fromLatin1(kUnusableCaption), QString::fromLatin1(kUnusableText));
+      prompts.error(SaveErrorCaption(), QString::fromLatin1(kUnusableText));
       return std::nullopt;
     case SaveName::Kind::kUse:
       break;
@@ -35,6 +35,10 @@ std::optional<QString> ConfirmSaveTarget(const SaveName& name, const QString& ov
     return std::nullopt;
   }
   return path;
+}
+
+QString SaveErrorCaption() {
+  return QString::fromLatin1(kUnusableCaption);
 }
 
 std::string ChosenPathForRule(const QString& path) {

@@ -20,6 +20,9 @@ class Prompts;
                                                        const QString& overwriteText,
                                                        Prompts& prompts);
 
+/// "Error Saving Snapshot", the caption of the box that says a file cannot be written as asked.
+[[nodiscard]] QString SaveErrorCaption();
+
 /// The chosen path in the form the name rules take (UTF-8, "/" between folders).
 [[nodiscard]] std::string ChosenPathForRule(const QString& path);
 

@@ -1,16 +1,19 @@
 // The Quintrell Editor — saving the image as a snapshot.
 #pragma once
 
-#include "image/game_image.h"
+#include "snapshot_format.h"
 
 namespace quintrell::editor {
 
 class Prompts;
 
-/// The "Save Snapshot" command: asks for a name, applies the snapshot name rule, asks before
-/// replacing a file, and writes the 49,179 bytes of the image. The old file is replaced only
-/// once the new one is complete, so a failed write leaves it as it was. The image is not
-/// changed.
-void SaveSnapshot(const GameImage& image, Prompts& prompts);
+/// The "Save Snapshot" command: asks for a name (the dialog offers the loaded file's kind
+/// first), applies the snapshot name rule, and writes the format the name ends with: a .z80 or
+/// .szx from the loaded snapshot with the image's 48K put back, else a .sna of the image's
+/// 49,179 bytes (and a 128K .sna's other pages). A snapshot the format cannot hold is refused
+/// with a box saying why before anything is asked about an existing file, which is asked
+/// before it is replaced. The old file is replaced only once the new one is complete, so a
+/// failed write leaves it as it was. The image is not changed.
+void SaveSnapshot(const GameImage& image, const SnapshotOrigin& origin, Prompts& prompts);
 
 }  // namespace quintrell::editor

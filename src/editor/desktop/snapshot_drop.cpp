@@ -33,10 +33,13 @@ std::optional<QString> SnapshotDrop::SnapshotNamed(const QMimeData* data) {
   const QUrl url = data->urls().first();
   if (!url.isLocalFile()) return std::nullopt;
   const QFileInfo file(url.toLocalFile());
-  if (!file.isFile() || file.suffix().compare(QLatin1String("sna"), Qt::CaseInsensitive) != 0) {
-    return std::nullopt;
+  if (!file.isFile()) return std::nullopt;
+  for (const char* suffix : {"sna", "z80", "szx"}) {
+    if (file.suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0) {
+      return file.filePath();
+    }
   }
-  return file.filePath();
+  return std::nullopt;
 }
 
 bool SnapshotDrop::eventFilter(QObject* watched, QEvent* event) {

@@ -17,9 +17,10 @@ namespace quintrell::editor {
 /// that carries file names is taken from every widget of the window (so that no edit box ever
 /// types a dropped path into the game) and is accepted exactly when "Load Snapshot" could be
 /// chosen, its action enabled and visible (not while a list, a league table or the transfer
-/// list is open), and it names one existing file with the extension ".sna" in any case, as the
-/// dialog's filter and its rule that the file must exist do. The file is loaded once the drop
-/// has ended, so that a message box never keeps the program the drag came from waiting.
+/// list is open), and it names one existing file with the extension ".sna", ".z80" or ".szx" in
+/// any case, as the dialog's filters and its rule that the file must exist do. The file is loaded
+/// once the drop has ended, so that a message box never keeps the program the drag came from
+/// waiting.
 class SnapshotDrop final : public QObject {
   Q_OBJECT
 

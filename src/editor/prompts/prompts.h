@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "files/save_names.h"
+
 namespace quintrell::editor {
 
 /// The one way the window asks the user something or tells him something. The window's own
@@ -14,12 +16,12 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
 
-  /// "Load 'The Quintrell' Snapshot": an existing .sna file.
+  /// "Load 'The Quintrell' Snapshot": an existing .sna, .z80 or .szx file.
   [[nodiscard]] virtual std::optional<QString> openSnapshotPath() = 0;
-  /// "Save 'The Quintrell' Snapshot": a name for a .sna file; the dialog asks nothing about an
-  /// existing file.
-  [[nodiscard]] virtual std::optional<QString> saveSnapshotPath() = 0;
-  /// "Save 'The Quintrell' data TAP File": a name for a .tap file, likewise.
+  /// "Save 'The Quintrell' Snapshot": a name for a snapshot file, the kind `loaded` offered
+  /// first; the dialog asks nothing about an existing file.
+  [[nodiscard]] virtual std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) = 0;
+  /// "Save 'The Quintrell' data TAP File": a name for a .tap or .tzx file, likewise.
   [[nodiscard]] virtual std::optional<QString> saveTapePath() = 0;
   /// A text-input box with OK and Cancel; nullopt for Cancel.
   [[nodiscard]] virtual std::optional<QString> askText(const QString& caption,
@@ -38,8 +40,12 @@ namespace dialog {
 inline constexpr const char* kOpenSnapshotTitle = "Load 'The Quintrell' Snapshot";
 inline constexpr const char* kSaveSnapshotTitle = "Save 'The Quintrell' Snapshot";
 inline constexpr const char* kSaveTapeTitle = "Save 'The Quintrell' data TAP File";
+inline constexpr const char* kAnySnapshotFilter = "Spectrum Snapshots (*.sna *.z80 *.szx)";
 inline constexpr const char* kSnapshotFilter = "Spectrum Snapshots (*.sna)";
+inline constexpr const char* kZ80Filter = "Z80 Snapshots (*.z80)";
+inline constexpr const char* kSzxFilter = "SZX Snapshots (*.szx)";
 inline constexpr const char* kTapeFilter = "ZX Spectrum Tapes (*.tap)";
+inline constexpr const char* kTzxFilter = "TZX Tapes (*.tzx)";
 }  // namespace dialog
 
 }  // namespace quintrell::editor

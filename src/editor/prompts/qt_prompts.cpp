@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "prompts/file_filters.h"
+
 namespace quintrell::editor {
 namespace {
 
@@ -25,27 +27,30 @@ QWidget* QtPrompts::shownOwner() const {
 
 std::optional<QString> QtPrompts::openSnapshotPath() {
   QFileDialog dialog(shownOwner(), QString::fromLatin1(dialog::kOpenSnapshotTitle),
-                     QStringLiteral("."), QString::fromLatin1(dialog::kSnapshotFilter));
+                     QStringLiteral("."));
+  dialog.setNameFilters(OpenSnapshotFilters());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return FirstSelected(dialog);
 }
 
-std::optional<QString> QtPrompts::saveSnapshotPath() {
-  return savePath(dialog::kSaveSnapshotTitle, dialog::kSnapshotFilter, "sna");
+std::optional<QString> QtPrompts::saveSnapshotPath(SnapshotFormat loaded) {
+  return savePath(dialog::kSaveSnapshotTitle, SaveSnapshotFilters(loaded));
 }
 
 std::optional<QString> QtPrompts::saveTapePath() {
-  return savePath(dialog::kSaveTapeTitle, dialog::kTapeFilter, "tap");
+  return savePath(dialog::kSaveTapeTitle, TapeFilters());
 }
 
-std::optional<QString> QtPrompts::savePath(const char* title, const char* filter,
-                                           const char* suffix) {
-  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."),
-                     QString::fromLatin1(filter));
+std::optional<QString> QtPrompts::savePath(const char* title, const QStringList& filters) {
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."));
+  dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+  dialog.setDefaultSuffix(SuffixOfFilter(filters.first()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   return FirstSelected(dialog);
 }

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace quintrell::editor {
 
-/// Modal dialogs owned by the window: file dialogs that start in the current folder with one
-/// filter, an input box, message boxes with their icons and buttons. A dialog always stands
+/// Modal dialogs owned by the window: file dialogs that start in the current folder with the
+/// filters of their kinds (a save dialog gives a name without an extension that of the chosen
+/// filter), an input box, message boxes with their icons and buttons. A dialog always stands
 /// over its window: a window not shown yet (a snapshot named on the command line is loaded
 /// before the window first shows) is shown first.
 class QtPrompts final : public Prompts {
@@ -18,7 +19,7 @@ class QtPrompts final : public Prompts {
   void setOwner(QWidget* owner) { owner_ = owner; }
 
   [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
   [[nodiscard]] std::optional<QString> saveTapePath() override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;
@@ -27,8 +28,7 @@ class QtPrompts final : public Prompts {
   void information(const QString& caption, const QString& text) override;
 
  private:
-  [[nodiscard]] std::optional<QString> savePath(const char* title, const char* filter,
-                                                const char* suffix);
+  [[nodiscard]] std::optional<QString> savePath(const char* title, const QStringList& filters);
   [[nodiscard]] QWidget* shownOwner() const;
 
   QWidget* owner_;

@@ -1,6 +1,8 @@
 // The Quintrell Editor — prompts answered from a script, for tests and benchmarks.
 #include "prompts/scripted_prompts.h"
 
+#include "prompts/file_filters.h"
+
 namespace quintrell::editor {
 
 ScriptedPrompts& ScriptedPrompts::choosePath(Kind dialog, const QString& path) {
@@ -42,15 +44,24 @@ std::optional<QString> ScriptedPrompts::answer(Asked asked) {
 }
 
 std::optional<QString> ScriptedPrompts::openSnapshotPath() {
-  return answer({Kind::kOpenSnapshot, QString::fromLatin1(dialog::kOpenSnapshotTitle), {}, {}});
+  return answer({Kind::kOpenSnapshot,
+                 QString::fromLatin1(dialog::kOpenSnapshotTitle),
+                 OpenSnapshotFilters().join(QStringLiteral(";;")),
+                 {}});
 }
 
-std::optional<QString> ScriptedPrompts::saveSnapshotPath() {
-  return answer({Kind::kSaveSnapshot, QString::fromLatin1(dialog::kSaveSnapshotTitle), {}, {}});
+std::optional<QString> ScriptedPrompts::saveSnapshotPath(SnapshotFormat loaded) {
+  return answer({Kind::kSaveSnapshot,
+                 QString::fromLatin1(dialog::kSaveSnapshotTitle),
+                 SaveSnapshotFilters(loaded).join(QStringLiteral(";;")),
+                 {}});
 }
 
 std::optional<QString> ScriptedPrompts::saveTapePath() {
-  return answer({Kind::kSaveTape, QString::fromLatin1(dialog::kSaveTapeTitle), {}, {}});
+  return answer({Kind::kSaveTape,
+                 QString::fromLatin1(dialog::kSaveTapeTitle),
+                 TapeFilters().join(QStringLiteral(";;")),
+                 {}});
 }
 
 std::optional<QString> ScriptedPrompts::askText(const QString& caption, const QString& prompt,

@@ -28,7 +28,7 @@ class ScriptedPrompts final : public Prompts {
   struct Asked {
     Kind kind;
     QString caption;
-    QString text;      // the message, or the input box's prompt
+    QString text;      // the message, the input box's prompt, or a file dialog's filters (";;")
     QString proposed;  // the input box's proposed text
   };
 
@@ -47,7 +47,7 @@ class ScriptedPrompts final : public Prompts {
 
  public:  // Prompts
   [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath() override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
   [[nodiscard]] std::optional<QString> saveTapePath() override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;

@@ -66,8 +66,8 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   popup_ = std::make_unique<ListPopup>(controls_.popupMenu1);
   rankings_ = std::make_unique<RankingsArea>(state_, controls_, *display_, lock_, locale_,
                                              *stripes_, *popup_);
-  leagues_ = std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_,
-                                           *popup_);
+  leagues_ =
+      std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_, *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
   new SnapshotDrop(this, menu_.loadSnapshot1,
                    [this](const QString& path) { loadSnapshotFile(path); });
@@ -112,8 +112,10 @@ void TForm1::LoadSnapshot1Click() {
 }
 
 void TForm1::loadSnapshotFile(const QString& path) {
-  std::optional<GameImage> image = ReadSnapshotFile(path, prompts_);
-  if (image) acceptSnapshot(std::move(*image));
+  std::optional<LoadedSnapshot> loaded = ReadSnapshotFile(path, prompts_);
+  if (!loaded) return;
+  acceptSnapshot(std::move(loaded->image));
+  origin_ = std::move(loaded->origin);
 }
 
 void TForm1::acceptSnapshot(GameImage image) {
@@ -176,7 +178,7 @@ void TForm1::ResetStripeMenus() {
 }
 
 void TForm1::SaveSnapshot1Click() {
-  if (state_.game) SaveSnapshot(state_.game->image, prompts_);
+  if (state_.game) SaveSnapshot(state_.game->image, origin_, prompts_);
 }
 
 void TForm1::SaveDataTape1Click() {

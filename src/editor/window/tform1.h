@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "qt_locale.h"
+#include "snapshot_format.h"
 #include "window/form_controls.h"
 #include "window/main_menu.h"
 #include "window/window_lock.h"
@@ -82,6 +83,8 @@ class TForm1 final : public QMainWindow {
   Prompts& prompts_;
   QtLocale locale_;
   WindowState state_;
+  /// What the loaded file holds besides the image, for "Save Snapshot".
+  SnapshotOrigin origin_;
   FormControls controls_;
   MainMenu menu_;
   std::unique_ptr<TeamDisplay> display_;
