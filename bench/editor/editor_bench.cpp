@@ -20,9 +20,9 @@
 #include "image/packed_text.h"
 #include "prompts/scripted_prompts.h"
 #include "qt_locale.h"
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 #include "reports/team_view.h"
-#include "window/tform1.h"
+#include "form/tform1.h"
 #include "window/up_down.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "fixture/snapshot_builder.h"
 #include "prompts/scripted_prompts.h"
-#include "window/tform1.h"
+#include "form/tform1.h"
 #include "window/up_down.h"
 
 namespace quintrell::editor {

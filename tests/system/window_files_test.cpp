@@ -15,7 +15,7 @@
 #include "fixture/snapshot_builder.h"
 #include "program_run.h"
 #include "prompts/scripted_prompts.h"
-#include "window/tform1.h"
+#include "form/tform1.h"
 
 namespace quintrell::editor {
 namespace {

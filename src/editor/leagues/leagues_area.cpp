@@ -3,8 +3,8 @@
 
 #include <QAction>
 
-#include "rankings/list_popup.h"
-#include "rankings/report_list_view.h"
+#include "lists/list_popup.h"
+#include "lists/report_list_view.h"
 #include "reports/league_reorder.h"
 #include "window/form_controls.h"
 #include "window/main_menu.h"

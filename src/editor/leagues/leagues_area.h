@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "rankings/list_cover.h"
+#include "lists/list_cover.h"
 #include "reports/league_table.h"
 
 class QAction;

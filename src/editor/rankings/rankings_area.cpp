@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "hints/list_hints.h"
-#include "rankings/list_popup.h"
-#include "rankings/report_list_view.h"
+#include "lists/list_popup.h"
+#include "lists/report_list_view.h"
 #include "window/form_controls.h"
 #include "window/window_state.h"
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include "rankings/list_cover.h"
+#include "lists/list_cover.h"
 #include "reports/rankings.h"
 
 namespace quintrell {

@@ -1,5 +1,5 @@
 // The Quintrell Editor — the editor's one window.
-#include "window/tform1.h"
+#include "form/tform1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include "managed/managed_area.h"
 #include "names/names_area.h"
 #include "prompts/prompts.h"
-#include "rankings/list_popup.h"
+#include "lists/list_popup.h"
 #include "rankings/rankings_area.h"
 #include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
