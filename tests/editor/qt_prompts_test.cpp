@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -115,6 +117,44 @@ TEST(QtPrompts, BoxesCarryTheirIconsAndButtons) {
         EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
       },
       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+}
+
+// The question about unsaved changes is the standard question box; Return takes its default,
+// Save, and Escape its Cancel.
+TEST(QtPrompts, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
+  QtPrompts prompts;
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    SaveChangesAnswer expected;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+       SaveChangesAnswer::kSave},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+       SaveChangesAnswer::kCancel},
+      {"Discard clicked",
+       [](QMessageBox& box) {
+         QTest::mouseClick(box.button(QMessageBox::Discard), Qt::LeftButton);
+       },
+       SaveChangesAnswer::kDiscard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<SaveChangesAnswer> answer;
+    WhileShown<QMessageBox>(
+        [&] { answer = prompts.askSaveChanges(); },
+        [](QMessageBox& box) {
+          EXPECT_EQ(box.windowTitle(), "The Quintrell Editor");
+          EXPECT_EQ(box.text(), "The game has changes that have not been saved. Save them?");
+          EXPECT_EQ(box.icon(), QMessageBox::Question);
+          EXPECT_EQ(box.standardButtons(),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+          EXPECT_EQ(box.standardButton(box.defaultButton()), QMessageBox::Save);
+        },
+        c.answer);
+    EXPECT_EQ(answer, c.expected);
+  }
 }
 
 // A box about a snapshot named on the command line comes before the window has been shown: the

@@ -7,14 +7,14 @@
 
 namespace quintrell::editor {
 
-void SaveSnapshot(const GameImage& image, Prompts& prompts) {
+bool SaveSnapshot(const GameImage& image, Prompts& prompts) {
   const std::optional<QString> chosen = prompts.saveSnapshotPath();
-  if (!chosen || chosen->isEmpty()) return;
+  if (!chosen || chosen->isEmpty()) return false;
   const std::optional<QString> path =
       ConfirmSaveTarget(SnapshotSaveName(ChosenPathForRule(*chosen)),
                         QStringLiteral("Snapshot already exists. Overwrite?"), prompts);
-  if (!path) return;
-  WriteReportingFailure(*path, image.bytes(), prompts);
+  if (!path) return false;
+  return WriteReportingFailure(*path, image.bytes(), prompts);
 }
 
 }  // namespace quintrell::editor

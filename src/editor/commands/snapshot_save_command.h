@@ -10,7 +10,7 @@ class Prompts;
 /// The "Save Snapshot" command: asks for a name, applies the snapshot name rule, asks before
 /// replacing a file, and writes the 49,179 bytes of the image. The old file is replaced only
 /// once the new one is complete, so a failed write leaves it as it was. The image is not
-/// changed.
-void SaveSnapshot(const GameImage& image, Prompts& prompts);
+/// changed. True when the file was written.
+bool SaveSnapshot(const GameImage& image, Prompts& prompts);
 
 }  // namespace quintrell::editor

@@ -20,15 +20,17 @@
 #include "image/editor_tables.h"
 #include "image/pricing.h"
 #include "leagues/leagues_area.h"
+#include "lists/list_popup.h"
 #include "managed/managed_area.h"
 #include "names/names_area.h"
 #include "prompts/prompts.h"
-#include "lists/list_popup.h"
 #include "rankings/rankings_area.h"
+#include "session/unsaved_changes.h"
 #include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
 #include "transfers/transfers_area.h"
 #include "window/access_keys.h"
+#include "window/cut_or_exit.h"
 #include "window/fonts.h"
 #include "window/key_filter.h"
 #include "window/team_items.h"
@@ -57,7 +59,8 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   menu_ = BuildMainMenu(menuBar());
   AssignAccessKeys(menuBar(), menu_.eams1);
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
-  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+  auto* cutOrExit = new CutOrExit(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) cutOrExit->watch(box);
   installKeyFilters();
   names_ = std::make_unique<NamesArea>(state_, controls_, menu_, *display_);
   managed_ = std::make_unique<ManagedArea>(state_, controls_);
@@ -66,9 +69,10 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   popup_ = std::make_unique<ListPopup>(controls_.popupMenu1);
   rankings_ = std::make_unique<RankingsArea>(state_, controls_, *display_, lock_, locale_,
                                              *stripes_, *popup_);
-  leagues_ = std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_,
-                                           *popup_);
+  leagues_ =
+      std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_, *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
+  unsaved_ = std::make_unique<UnsavedChanges>(state_, prompts_);
   new SnapshotDrop(this, menu_.loadSnapshot1,
                    [this](const QString& path) { loadSnapshotFile(path); });
   connectHandlers();
@@ -106,12 +110,17 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::LoadSnapshot1Click() {
+  if (!mayLeaveGame()) return;
   const std::optional<QString> path = prompts_.openSnapshotPath();
   if (!path || path->isEmpty()) return;
-  loadSnapshotFile(*path);
+  readSnapshot(*path);
 }
 
 void TForm1::loadSnapshotFile(const QString& path) {
+  if (mayLeaveGame()) readSnapshot(path);
+}
+
+void TForm1::readSnapshot(const QString& path) {
   std::optional<GameImage> image = ReadSnapshotFile(path, prompts_);
   if (image) acceptSnapshot(std::move(*image));
 }
@@ -120,6 +129,7 @@ void TForm1::acceptSnapshot(GameImage image) {
   // The bytes read become the image; then the load-time steps run in their order.
   Game& game = state_.game.emplace();
   game.image = std::move(image);
+  unsaved_->remember();
   ResetHintsBox();
   ShowFixesMarks();
   game.copies = RefreshElementCopies(game.image);
@@ -176,7 +186,21 @@ void TForm1::ResetStripeMenus() {
 }
 
 void TForm1::SaveSnapshot1Click() {
-  if (state_.game) SaveSnapshot(state_.game->image, prompts_);
+  (void)saveSnapshot();
+}
+
+bool TForm1::saveSnapshot() {
+  if (!state_.game || !SaveSnapshot(state_.game->image, prompts_)) return false;
+  unsaved_->remember();
+  return true;
+}
+
+bool TForm1::hasUnsavedChanges() const {
+  return unsaved_->differs();
+}
+
+bool TForm1::mayLeaveGame() {
+  return unsaved_->mayLeave([this] { return saveSnapshot(); });
 }
 
 void TForm1::SaveDataTape1Click() {
@@ -207,22 +231,13 @@ void TForm1::ShowElementCounts() {
   display_->ShowElementCounts();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl+X is the shortcut of "Exit" everywhere in the window: an edit box with the focus
-  // would otherwise take it as Cut, and the shortcut would never reach the menu.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
-      event->ignore();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-  // Nothing is asked and nothing is saved.
-  event->accept();
+  // Unsaved changes are saved, or given up, only when the user says so.
+  if (mayLeaveGame()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace quintrell::editor

@@ -6,6 +6,9 @@
 
 namespace quintrell::editor {
 
+/// The answers to the question about unsaved changes.
+enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
+
 /// The one way the window asks the user something or tells him something. The window's own
 /// code never opens a dialog: it calls these, which the program answers with Qt's dialogs
 /// (QtPrompts) and the tests from a script (ScriptedPrompts). A path is nullopt when the
@@ -31,6 +34,9 @@ class Prompts {
   virtual void error(const QString& caption, const QString& text) = 0;
   /// A box with the information icon and OK.
   virtual void information(const QString& caption, const QString& text) = 0;
+  /// The standard question box about changes not saved yet: Save (the default), Discard and
+  /// Cancel (also Escape).
+  [[nodiscard]] virtual SaveChangesAnswer askSaveChanges() = 0;
 };
 
 /// The dialogs' fixed titles and filters.
@@ -40,6 +46,9 @@ inline constexpr const char* kSaveSnapshotTitle = "Save 'The Quintrell' Snapshot
 inline constexpr const char* kSaveTapeTitle = "Save 'The Quintrell' data TAP File";
 inline constexpr const char* kSnapshotFilter = "Spectrum Snapshots (*.sna)";
 inline constexpr const char* kTapeFilter = "ZX Spectrum Tapes (*.tap)";
+inline constexpr const char* kSaveChangesCaption = "The Quintrell Editor";
+inline constexpr const char* kSaveChangesText =
+    "The game has changes that have not been saved. Save them?";
 }  // namespace dialog
 
 }  // namespace quintrell::editor
