@@ -15,6 +15,7 @@
 #include "commands/snapshot_save_command.h"
 #include "desktop/snapshot_drop.h"
 #include "figures/figures_area.h"
+#include "find/find_area.h"
 #include "game.h"
 #include "history/history_area.h"
 #include "image/editor_tables.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   menu_ = BuildMainMenu(menuBar());
   AssignAccessKeys(menuBar(), menu_.eams1);
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
+  find_ = new FindArea(state_, controls_, menu_, *display_, lock_, this);
   auto* cutOrExit = new CutOrExit(this);
   for (QLineEdit* box : findChildren<QLineEdit*>()) cutOrExit->watch(box);
   installKeyFilters();
@@ -221,10 +223,7 @@ void TForm1::UpDown1Click() {
 }
 
 void TForm1::TeamItemClick(QAction* item) {
-  state_.CurrentTeam = TagOf(item);
-  controls_.upDown[1]->setPosition(state_.CurrentTeam);
-  RefreshingScope refreshing(state_);
-  display_->ShowTeam();
+  display_->ShowClub(TagOf(item));
 }
 
 void TForm1::ShowElementCounts() {

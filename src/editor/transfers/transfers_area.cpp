@@ -34,18 +34,7 @@ TransfersArea::TransfersArea(WindowState& state, const FormControls& controls, T
 }
 
 void TransfersArea::Edit2Click(QLineEdit* box) {
-  if (!state_.game) return;
-  const PlayerSelection selection =
-      SelectPlayer(*state_.game, state_.CurrentTeam, TagOf(box), ToCp1252(box->text()));
-  if (selection.levels) {
-    state_.CurrentLevels = *selection.levels;
-    display_.ShowElementCounts();
-  } else {
-    display_.EmptyElementCounts();
-  }
-  state_.SelectedSlot = selection.selectedSlot;
-  c_.button[2]->setText(FromCp1252(selection.button.caption));
-  c_.button[2]->setEnabled(selection.button.enabled);
+  display_.SelectRow(box);
 }
 
 void TransfersArea::Button2Click() {
