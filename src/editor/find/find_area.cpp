@@ -91,9 +91,7 @@ void FindArea::FindNext() {
                                              : QStringLiteral("No player's name contains this."));
     return;
   }
-  display_.ShowClub(found->place.team);
-  display_.ShowBytesFree();
-  display_.SelectRow(c_.nameBox(found->place.row));
+  display_.ShowClubWithPlayer(found->place.team, found->place.slot);
   status_->setText(found->wrapped ? QStringLiteral("Searched on from the first club again.")
                                   : QString());
 }

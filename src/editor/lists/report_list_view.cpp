@@ -154,6 +154,12 @@ void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
   QTreeView::mouseReleaseEvent(event);
 }
 
+void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeView::mouseDoubleClickEvent(event);
+  const int row = rowAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
+}
+
 void ReportListView::endDrag() {
   if (dragging_) viewport()->unsetCursor();
   dragArmed_ = false;

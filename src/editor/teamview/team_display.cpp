@@ -55,6 +55,19 @@ void TeamDisplay::SelectRow(const QLineEdit* nameBox) {
   controls_.button[2]->setEnabled(selection.button.enabled);
 }
 
+void TeamDisplay::ShowClubWithPlayer(int team, int slot) {
+  ShowClub(team);
+  ShowBytesFree();
+  if (slot < 0) return;
+  for (int row = 0; row < numbers::kRows; ++row) {
+    const QLineEdit* nameBox = controls_.nameBox(row);
+    if (TagOf(nameBox) == slot) {
+      SelectRow(nameBox);
+      return;
+    }
+  }
+}
+
 void TeamDisplay::ShowBytesFree() {
   // While the view is filled, a name box's change shows the line for an image that nothing has
   // changed since the view was made, and the fill writes the same line last.

@@ -30,6 +30,9 @@ class TeamDisplay {
   /// The player of a squad row's name box is selected as a click on the box selects him: his
   /// element counts, SelectedSlot, and the Transfer button's caption and state.
   void SelectRow(const QLineEdit* nameBox);
+  /// ShowClub(team), then the row showing squad slot `slot` selected when the view lists him
+  /// (a slot of −1 selects nothing).
+  void ShowClubWithPlayer(int team, int slot);
   void ShowBytesFree();
   /// Label7..Label10: how many of CurrentLevels are 0, 1, 2 and 3.
   void ShowElementCounts();
