@@ -58,7 +58,10 @@ void TransfersArea::ShowDestinationList() {
   list_->showLines(DestinationLines(*state_.game, state_.CurrentTeam, locale_));
   lock_.lock();
   list_->setFocus(Qt::OtherFocusReason);
+  // The list keeps its scroll position while hidden: the first line, selected, is brought back
+  // into sight, so that a double click on the top line seen picks that line.
   list_->setCurrentRow(0);
+  list_->scrollToTop();
 }
 
 void TransfersArea::DestinationListKeyPress() {
