@@ -100,6 +100,8 @@ TEST_F(FindTest, ReturnAndF3ShowEachMatchingPlayersClubWithHisRowSelected) {
   }
   EXPECT_EQ(selection().button, "Transfer SMITH");
   EXPECT_TRUE(selection().enabled);
+  EXPECT_FALSE(action("Undo1")->isEnabled()) << "finding changes nothing";
+  EXPECT_FALSE(form->hasUnsavedChanges());
 }
 
 // The text is compared as the game stores names: any case, "]" for the pound sign; a text no
