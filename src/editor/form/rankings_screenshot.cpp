@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "form/tform1.h"
 #include "hints/hint_window.h"
 #include "lists/report_list_view.h"
-#include "form/tform1.h"
 
 namespace quintrell::editor {
 namespace {
