@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "image/memory_map.h"
 #include "window_fixture.h"
 
 namespace quintrell::editor {
@@ -188,6 +189,19 @@ TEST_F(UnsavedTest, WithNothingUnsavedExitAsksNothing) {
     EXPECT_EQ(std::count(asked.begin(), asked.end(), Kind::kSaveChanges), 0);
     EXPECT_TRUE(prompts.unexpected().empty());
   }
+
+  // Showing a loaded game rounds the manager's rating down by itself: that is the program's
+  // doing, not a change the user could lose.
+  form = std::make_unique<TForm1>(prompts);
+  form->show();
+  fixture::SnapshotBuilder rated = Named("ROVERS");
+  rated.managedTeam(1).managerRating(32760);
+  load(rated);
+  activate();
+  ASSERT_EQ(image().wordAt(map::kManagerRating), 32750);
+  pressCtrl(Qt::Key_X);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(prompts.unexpected().empty());
 }
 
 // After a save, the next change is unsaved again; a data tape writes its name into the game,

@@ -131,7 +131,6 @@ void TForm1::acceptSnapshot(GameImage image) {
   // The bytes read become the image; then the load-time steps run in their order.
   Game& game = state_.game.emplace();
   game.image = std::move(image);
-  unsaved_->remember();
   ResetHintsBox();
   ShowFixesMarks();
   game.copies = RefreshElementCopies(game.image);
@@ -144,6 +143,9 @@ void TForm1::acceptSnapshot(GameImage image) {
   ShowEditingLayout();
   ResetStripeMenus();
   history_->ForgetHistory();
+  // The game as the load leaves it is the file's: what showing it stores by itself (the
+  // manager's rating rounded down to a whole percentage) is no change of the user's.
+  unsaved_->remember();
 }
 
 void TForm1::ResetHintsBox() {

@@ -18,7 +18,8 @@ class UnsavedChanges {
  public:
   UnsavedChanges(const WindowState& state, Prompts& prompts);
 
-  /// The game as it is now is the file's: after a load, and after a save that wrote the file.
+  /// The game as it is now is the file's: once a load's steps have run, and after a save that
+  /// wrote the file.
   void remember();
   /// True when a game is loaded and its bytes differ from the file's.
   [[nodiscard]] bool differs() const;
