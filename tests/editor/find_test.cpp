@@ -100,6 +100,13 @@ TEST_F(FindTest, ReturnAndF3ShowEachMatchingPlayersClubWithHisRowSelected) {
   }
   EXPECT_EQ(selection().button, "Transfer SMITH");
   EXPECT_TRUE(selection().enabled);
+  // With the box open, F3 searches on from a box of the window as well.
+  QTest::keyClick(edit(2), Qt::Key_F3);
+  EXPECT_EQ(text(1), "BRAXTON");
+  EXPECT_EQ(text(2 + 12), "McSMITH");
+  QTest::keyClick(findText(), Qt::Key_Escape);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+  EXPECT_EQ(text(1), "BRAXTON") << "not once the box is closed";
   EXPECT_FALSE(action("Undo1")->isEnabled()) << "finding changes nothing";
   EXPECT_FALSE(form->hasUnsavedChanges());
 }

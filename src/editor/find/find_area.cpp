@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "editing/selection.h"
@@ -57,6 +58,12 @@ FindArea::FindArea(WindowState& state, const FormControls& controls, const MainM
   layout->addWidget(status_);
   box_->hide();
   text_->installEventFilter(this);
+  // While the box is open F3 goes on searching from anywhere in the window, the found row's
+  // boxes included.
+  auto* again = new QShortcut(QKeySequence(Qt::Key_F3), window);
+  connect(again, &QShortcut::activated, this, [this] {
+    if (box_->isVisible()) FindNext();
+  });
   connect(menu.findPlayer1, &QAction::triggered, this, &FindArea::FindPlayer1Click);
   connect(&lock_, &WindowLock::lockedNow, this, &FindArea::CloseFindBox);
 }

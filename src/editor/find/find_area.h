@@ -20,8 +20,9 @@ struct WindowState;
 /// "Find Player…" (Ctrl+F) opens a small box over the window for part of a name. Return, and
 /// F3 after it, show the club of the next listed player whose name contains it, with his row
 /// selected as a click on his name selects it; the search goes on from the selected row, round
-/// the league, and the box says when it began again at the first club or found nobody. Escape
-/// closes the box and gives the keyboard back. A list laid over the window closes it.
+/// the league, and the box says when it began again at the first club or found nobody; while it
+/// is open F3 searches on from anywhere in the window. Escape closes the box and gives the
+/// keyboard back. A list laid over the window closes it.
 class FindArea final : public QObject {
   Q_OBJECT
 
