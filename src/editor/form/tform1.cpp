@@ -60,7 +60,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   menu_ = BuildMainMenu(menuBar());
   AssignAccessKeys(menuBar(), menu_.eams1);
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
-  find_ = new FindArea(state_, controls_, menu_, *display_, lock_, this);
+  new FindArea(state_, controls_, menu_, *display_, lock_, this);
   auto* cutOrExit = new CutOrExit(this);
   for (QLineEdit* box : findChildren<QLineEdit*>()) cutOrExit->watch(box);
   installKeyFilters();

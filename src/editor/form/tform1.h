@@ -15,7 +15,6 @@ class QAction;
 namespace quintrell::editor {
 
 class FiguresArea;
-class FindArea;
 class HistoryArea;
 class LeaguesArea;
 class ListPopup;
@@ -105,7 +104,6 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<LeaguesArea> leagues_;
   std::unique_ptr<HistoryArea> history_;
   std::unique_ptr<UnsavedChanges> unsaved_;
-  FindArea* find_ = nullptr;
 };
 
 }  // namespace quintrell::editor
