@@ -16,13 +16,13 @@
 #include <QTreeWidget>
 
 #include "fixture/snapshot_builder.h"
+#include "form/tform1.h"
 #include "history/history_area.h"
 #include "image/packed_text.h"
+#include "lists/report_list_view.h"
 #include "prompts/scripted_prompts.h"
 #include "qt_locale.h"
-#include "rankings/report_list_view.h"
 #include "reports/team_view.h"
-#include "window/tform1.h"
 #include "window/up_down.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "desktop/editor_icon.h"
 #include "file_io.h"
+#include "form/rankings_screenshot.h"
+#include "form/tform1.h"
 #include "prompts/qt_prompts.h"
-#include "rankings/rankings_screenshot.h"
 #include "window/first_paint_exit.h"
 #include "window/screenshot.h"
-#include "window/tform1.h"
 #include "window/window_title.h"
 
 namespace {

@@ -25,19 +25,7 @@ class DropTest : public WindowTest {
   // A drag of `urls` entering `target` (the widget under the pointer, as Qt delivers it), then
   // dropped there when the drag was accepted. True when the drop was accepted; the load that
   // follows the drop has run by then.
-  bool drop(QWidget* target, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    data.setText(urls.isEmpty() ? QString() : urls.first().toString());
-    const QPointF at = QRectF(target->rect()).center();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    QCoreApplication::processEvents();
-    return dropped.isAccepted();
-  }
+  static bool drop(QWidget* target, const QList<QUrl>& urls) { return dropFiles(target, urls); }
 
   QUrl file(const QString& name, const fixture::SnapshotBuilder& builder) const {
     return QUrl::fromLocalFile(writeFile(name, builder.build()));

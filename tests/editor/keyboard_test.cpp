@@ -165,6 +165,50 @@ TEST_F(KeyboardTest, CtrlCombinationsKeepTheirJobsAndTypeNothing) {
   EXPECT_EQ(text(2), "BROWN");
 }
 
+// Ctrl+X over selected text is Cut: the text goes to the clipboard and the box's change
+// handler takes what is left, as it takes a keystroke, with its own rules (a gate of "00" is out
+// of range, and the stored gate comes back). In a box that cannot be edited it stays "Exit".
+TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
+  struct Case {
+    int box;
+    int from;
+    int length;
+    const char* left;
+    const char* cut;
+    const char* shownAgain;  // after another club and this one again
+  };
+  const Case cases[] = {{1, 3, 4, "ASH", "FORD", "ASH"},
+                        {2, 0, 2, "OWN", "BR", "OWN"},
+                        {65, 0, 1, "7", "1", "7"},
+                        {21, 0, 1, "900", "9", "900"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    QLineEdit* box = edit(c.box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < c.from; ++i) QTest::keyClick(box, Qt::Key_Right);
+    for (int i = 0; i < c.length; ++i) QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(text(c.box), c.left);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.cut);
+    clickArrow(upDown(1), true);
+    clickArrow(upDown(1), false);
+    EXPECT_EQ(text(c.box), c.shownAgain);
+  }
+  EXPECT_EQ(WithoutAccessKey(action("team1")->text()), "ASH");
+
+  load(KeyboardLeague());
+  activate();
+  QLineEdit* wage = edit(40);
+  ASSERT_TRUE(wage->isReadOnly());
+  QTest::mouseClick(wage, Qt::LeftButton);
+  QTest::keyClick(wage, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_TRUE(wage->hasSelectedText());
+  QTest::keyClick(wage, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(KeyboardTest, AltCombinationsAreAccessKeysAndTypeNothing) {
   struct Case {
     Qt::Key key;

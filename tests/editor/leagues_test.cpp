@@ -241,5 +241,26 @@ TEST_F(LeaguesTest, ThePopupMenuCopiesTheTableRows) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "22,V,00,00,00,00,00,00,00\r\n");
 }
 
+// A double click on a row of a table closes it and shows that club, after a reorder too; a
+// drag from the same row still moves it.
+TEST_F(LeaguesTest, ADoubleClickOnARowShowsThatClub) {
+  show(2);
+  dragRow(0, 3);
+  ASSERT_EQ(shownOrder().substr(0, 4), "BCAD");
+  doubleClick(leagueTable()->viewport(), Qt::RightButton, rowPoint(leagueTable(), 2));
+  if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+  ASSERT_TRUE(isOpen(leagueTable()));
+  doubleClick(leagueTable()->viewport(), Qt::LeftButton, rowPoint(leagueTable(), 2, 1));
+  EXPECT_FALSE(isOpen(leagueTable()));
+  EXPECT_EQ(text(1), "A");
+  EXPECT_EQ(form->state().CurrentTeam, 25) << "A is third in the division now";
+  EXPECT_EQ(upDown(1)->position(), 25);
+  EXPECT_EQ(gameOrder().substr(0, 4), "BCAD");
+
+  show(2);
+  dragRow(2, 0);
+  EXPECT_EQ(shownOrder().substr(0, 4), "ABCD");
+}
+
 }  // namespace
 }  // namespace quintrell::editor

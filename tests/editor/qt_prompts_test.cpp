@@ -7,12 +7,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+#include "fixture/snapshot_builder.h"
+#include "form/tform1.h"
 
 namespace quintrell::editor {
 namespace {
@@ -157,6 +164,44 @@ TEST(QtPrompts, BoxesCarryTheirIconsAndButtons) {
       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
 }
 
+// The question about unsaved changes is the standard question box; Return takes its default,
+// Save, and Escape its Cancel.
+TEST(QtPrompts, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
+  QtPrompts prompts;
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    SaveChangesAnswer expected;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+       SaveChangesAnswer::kSave},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+       SaveChangesAnswer::kCancel},
+      {"Discard clicked",
+       [](QMessageBox& box) {
+         QTest::mouseClick(box.button(QMessageBox::Discard), Qt::LeftButton);
+       },
+       SaveChangesAnswer::kDiscard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<SaveChangesAnswer> answer;
+    WhileShown<QMessageBox>(
+        [&] { answer = prompts.askSaveChanges(); },
+        [](QMessageBox& box) {
+          EXPECT_EQ(box.windowTitle(), "The Quintrell Editor");
+          EXPECT_EQ(box.text(), "The game has changes that have not been saved. Save them?");
+          EXPECT_EQ(box.icon(), QMessageBox::Question);
+          EXPECT_EQ(box.standardButtons(),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+          EXPECT_EQ(box.standardButton(box.defaultButton()), QMessageBox::Save);
+        },
+        c.answer);
+    EXPECT_EQ(answer, c.expected);
+  }
+}
+
 // A box about a snapshot named on the command line comes before the window has been shown: the
 // window shows first, and the box stands over it.
 TEST(QtPrompts, AWindowNotShownYetShowsUnderItsBox) {
@@ -170,6 +215,75 @@ TEST(QtPrompts, AWindowNotShownYetShowsUnderItsBox) {
         EXPECT_EQ(box.parentWidget(), &window);
       },
       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+}
+
+// Once a dialog or a box has closed, the window is the active window again and its shortcuts
+// answer at once: each shortcut below is pressed right after the dialog before it was closed
+// by a key.
+TEST(QtPrompts, AfterEveryDialogTheWindowIsActiveAndItsShortcutsAnswer) {
+  QTemporaryDir folder;
+  const QString game = folder.filePath("game.sna");
+  {
+    QFile file(game);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  QtPrompts prompts;
+  TForm1 form(prompts);
+  prompts.setOwner(&form);
+  form.loadSnapshotFile(game);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QLineEdit* club = form.findChild<QLineEdit*>("Edit1");
+  QTest::mouseClick(club, Qt::LeftButton);
+  QTest::keyClick(club, Qt::Key_End);
+  QTest::keyClick(club, Qt::Key_S);  // a change, so that leaving asks
+
+  struct Step {
+    const char* what;
+    QKeyCombination shortcut;
+    std::function<void(QWidget&)> close;
+  };
+  const auto escape = [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+  const Step steps[] = {
+      {"Load Snapshot's question", Qt::CTRL | Qt::Key_J, escape},
+      {"Save Snapshot's dialog", Qt::CTRL | Qt::Key_S, escape},
+      {"Save Data Tape's name box", Qt::CTRL | Qt::Key_D, escape},
+      {"Exit's question", Qt::CTRL | Qt::Key_X, escape},
+      {"the open dialog", Qt::CTRL | Qt::Key_J,
+       [](QWidget& box) {
+         // The question first: its changes are discarded, then the dialog opens.
+         QTest::mouseClick(static_cast<QMessageBox&>(box).button(QMessageBox::Discard),
+                           Qt::LeftButton);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      if (seen) {
+        escape(*dialog);  // the open dialog that follows a discarded question
+        return;
+      }
+      seen = true;
+      step.close(*dialog);
+    });
+    poll.start();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(focus, step.shortcut.key(), step.shortcut.keyboardModifiers());
+    poll.stop();
+    // What the platform reports of the dialog's closing arrives before the user's next key.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen) << "the shortcut answered";
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+    EXPECT_TRUE(form.isVisible());
+  }
 }
 
 }  // namespace

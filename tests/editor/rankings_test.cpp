@@ -320,5 +320,58 @@ TEST_F(RankingsTest, AListOpensAtItsFirstRowWhereverTheLastOneWasScrolled) {
   }
 }
 
+// A double click on a row closes the list and shows the row's club, a player's row selected
+// as a click on his name selects it, whatever the list's order; the right button's double click
+// does nothing of the kind.
+TEST_F(RankingsTest, ADoubleClickOnARowShowsItsClubWithThePlayersRowSelected) {
+  struct Case {
+    int button;
+    int sortColumn;  // -1: the order the list opens in
+    const char* name;
+    const char* club;
+  };
+  const Case cases[] = {{3, -1, "WHITE", "BRAXTON"},       {3, 4, "SMITH", "ASHFORD"},
+                        {3, 2, "McKAY", "CASTLE ROVERS"},  {5, -1, "BROWN", "ASHFORD"},
+                        {4, -1, nullptr, "CASTLE ROVERS"}, {4, 1, nullptr, "BRAXTON"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name ? c.name : "club") + " in " + c.club);
+    clickArrow(upDown(1), true);  // club 2 on show first, so that a change of club is seen
+    open(c.button);
+    if (c.sortColumn >= 0) clickHeader(rankings(), c.sortColumn);
+    const int nameColumn = c.button == 4 ? 4 : 5;
+    int row = -1;
+    for (int r = 0; r < rowCount(rankings()); ++r) {
+      const bool isClub = cell(rankings(), r, nameColumn) == c.club;
+      if (isClub && (c.name == nullptr || cell(rankings(), r, 4) == c.name)) row = r;
+    }
+    ASSERT_GE(row, 0);
+    doubleClick(rankings()->viewport(), Qt::RightButton, rowPoint(rankings(), row));
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    ASSERT_TRUE(isOpen(rankings())) << "the right button's double click is no pick";
+    doubleClick(rankings()->viewport(), Qt::LeftButton, rowPoint(rankings(), row));
+    EXPECT_FALSE(isOpen(rankings()));
+    EXPECT_TRUE(action("FindPlayer1")->isEnabled()) << "the window is unlocked";
+    EXPECT_EQ(text(1), c.club);
+    EXPECT_EQ(form->state().CurrentTeam, upDown(1)->position());
+    if (c.name == nullptr) {
+      EXPECT_EQ(form->state().SelectedSlot, kNoSlotSelected);
+      continue;
+    }
+    int shownRow = -1;
+    for (int r = 0; r < 18; ++r) {
+      if (text(2 + r) == c.name) shownRow = r;
+    }
+    ASSERT_GE(shownRow, 0);
+    EXPECT_EQ(form->state().SelectedSlot, TagOf(edit(2 + shownRow)));
+    const std::vector<std::string> counts = {label(7), label(8), label(9), label(10)};
+    const QString caption = button(2)->text();
+    const bool enabled = button(2)->isEnabled();
+    QTest::mouseClick(edit(2 + shownRow), Qt::LeftButton);
+    EXPECT_EQ((std::vector<std::string>{label(7), label(8), label(9), label(10)}), counts);
+    EXPECT_EQ(button(2)->text(), caption);
+    EXPECT_EQ(button(2)->isEnabled(), enabled);
+  }
+}
+
 }  // namespace
 }  // namespace quintrell::editor

@@ -7,7 +7,7 @@
 #include <QString>
 #include <ostream>
 
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 #include "window_fixture.h"
 
 /// Lets test failures print a QString as text.

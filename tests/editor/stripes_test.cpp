@@ -158,6 +158,45 @@ TEST_F(StripesTest, RowsAreDrawnInTheStripeOfTheirDisplayPosition) {
   }
 }
 
+// A stripe whose ink is "Off" keeps the list's own text colour where it can be read on its
+// paper (black on the default cyan, above), and takes black or white where it cannot: a dark
+// palette's white text on bright cyan.
+TEST_F(StripesTest, TextWithoutInkCanBeReadOnItsPaperInADarkPalette) {
+  open(3);
+  ReportListView* list = rankings();
+  QPalette dark = list->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    dark.setColor(group, QPalette::Base, QColor(32, 32, 32));
+    dark.setColor(group, QPalette::Text, QColor(255, 255, 255));
+  }
+  list->setPalette(dark);
+  struct Case {
+    std::vector<std::pair<int, StripeItem>> clicks;  // before the list is opened again
+    QColor paper;
+    QColor ink;
+  };
+  using enum StripeItem;
+  const Case cases[] = {{{}, Palette(13), QColor(0, 0, 0)},
+                        {{{2, kBright}, {2, kBlue}}, Palette(1), QColor(255, 255, 255)},
+                        {{{2, kWhite}}, Palette(7), QColor(0, 0, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper.name().toStdString());
+    QTest::keyClick(list, Qt::Key_Escape);
+    for (const auto& [menu, item] : c.clicks) click(menu, item);
+    open(3);
+    const QImage image = drawn(list);
+    for (int row = 0; row < 4; ++row) {
+      SCOPED_TRACE(row);
+      const bool even = row % 2 == 0;
+      EXPECT_EQ(paperOf(image, list, row), even ? c.paper : QColor(32, 32, 32));
+      EXPECT_TRUE(inkedWith(image, list, row, even ? c.ink : QColor(255, 255, 255)));
+      if (even && c.ink != QColor(255, 255, 255)) {
+        EXPECT_FALSE(inkedWith(image, list, row, QColor(255, 255, 255)));
+      }
+    }
+  }
+}
+
 TEST_F(StripesTest, TheLeagueTableIsStripedToo) {
   using enum StripeItem;
   click(3, kBlue);

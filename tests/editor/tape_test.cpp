@@ -222,6 +222,7 @@ class RealInputBox final : public Prompts {
   void information(const QString& caption, const QString& text) override {
     script_.information(caption, text);
   }
+  SaveChangesAnswer askSaveChanges() override { return script_.askSaveChanges(); }
 
  private:
   ScriptedPrompts& script_;

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 
 #include "image/player_pool.h"
 #include "qt_locale.h"
@@ -241,6 +243,40 @@ TEST_F(TransfersTest, PickingTheFirstLineMovesNothing) {
   EXPECT_EQ(form->state().SelectedSlot, 99);
   EXPECT_EQ(transfer()->text(), "Transfer");
   EXPECT_TRUE(transfer()->isEnabled());
+}
+
+// However the list was left (scrolled to its end by the keyboard or the wheel), it opens again
+// at its first line, selected and in sight: a double click on the top line seen is that line.
+TEST_F(TransfersTest, TheListOpensAtItsFirstLineInSightEveryTime) {
+  const auto before = imageBytes();
+  const std::vector<std::function<void()>> leaveAtEnd = {
+      [this] { QTest::keyClick(list(), Qt::Key_End); },
+      [this] {
+        for (int i = 0; i < 3; ++i) QTest::keyClick(list(), Qt::Key_PageDown);
+      },
+      [this] {
+        QWheelEvent wheel(QPointF(50, 50), list()->viewport()->mapToGlobal(QPointF(50, 50)),
+                          QPoint(), QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list()->viewport(), &wheel);
+      }};
+  for (std::size_t way = 0; way < leaveAtEnd.size(); ++way) {
+    SCOPED_TRACE(way);
+    openList();
+    leaveAtEnd[way]();
+    ASSERT_FALSE(list()->viewport()->rect().contains(list()->visualItemRect(list()->item(0))));
+    QTest::keyClick(list(), Qt::Key_Escape);
+    ASSERT_FALSE(listOpen());
+    openList();
+    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_TRUE(list()->item(0)->isSelected());
+    const QRect first = list()->visualItemRect(list()->item(0));
+    EXPECT_TRUE(list()->viewport()->rect().contains(first));
+    EXPECT_EQ(list()->itemAt(QPoint(first.center().x(), 2)), list()->item(0));
+    doubleClick(list()->viewport(), Qt::LeftButton, QPoint(first.center().x(), 2));
+    EXPECT_FALSE(listOpen());
+    EXPECT_EQ(imageBytes(), before) << "the first line moves nobody";
+  }
 }
 
 TEST_F(TransfersTest, GoldenBootFollowsItsMarkerWhenTheListCloses) {

@@ -217,6 +217,40 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneWholeAndRedone) {
   }
 }
 
+// Undo and Redo show the club as a fresh showing of it shows it (the club chosen again from
+// the Teams menu), "Team Value" included, though the edit itself left some lines as they were.
+TEST_F(UndoTest, UndoAndRedoShowTheClubAsAFreshShowingDoes) {
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"a strength typed", [this] { type(65, "200", true); }},
+      {"a strength level", [this] { clickArrow(22); }},
+      {"a wage element", [this] { clickArrow(40); }},
+      {"a valuation element", [this] { clickArrow(2); }},
+      {"a player renamed", [this] { type(2, "k"); }},
+      {"a transfer", [this] { transferFirstPlayer(); }},
+  };
+  const auto freshShowing = [this] {
+    action(QStringLiteral("team%1").arg(form->state().CurrentTeam).toLatin1().constData())
+        ->trigger();
+    return shown();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.step();
+    ASSERT_TRUE(action("Undo1")->isEnabled());
+    for (const bool forwards : {false, true}) {
+      SCOPED_TRACE(forwards ? "redo" : "undo");
+      forwards ? redo() : undo();
+      const Shown afterMove = shown();
+      EXPECT_EQ(afterMove, freshShowing());
+    }
+    undo();
+  }
+}
+
 TEST_F(UndoTest, KeystrokesInOneBoxMergeUntilTheKeyboardLeavesIt) {
   const std::vector<std::uint8_t> loaded = bytes();
   type(2, "xyz");

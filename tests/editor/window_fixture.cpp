@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,6 +37,8 @@ std::vector<std::uint8_t> WindowTest::readFile(const QString& path) {
 }
 
 void WindowTest::load(const QString& path) {
+  // Another game loaded over this one's changes gives them up.
+  if (form->hasUnsavedChanges()) prompts.answerSaveChanges(SaveChangesAnswer::kDiscard);
   prompts.choosePath(Kind::kOpenSnapshot, path);
   action("LoadSnapshot1")->trigger();
 }
@@ -114,6 +118,20 @@ void WindowTest::doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at)
   QTest::mouseClick(widget, button, {}, at);
   QTest::mouseDClick(widget, button, {}, at);
   QTest::mouseRelease(widget, button, {}, at);
+}
+
+bool WindowTest::dropFiles(QWidget* target, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  data.setText(urls.isEmpty() ? QString() : urls.first().toString());
+  const QPointF at = QRectF(target->rect()).center();
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &dropped);
+  QCoreApplication::processEvents();
+  return dropped.isAccepted();
 }
 
 }  // namespace quintrell::editor

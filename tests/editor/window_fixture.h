@@ -7,14 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fixture/snapshot_builder.h"
+#include "form/tform1.h"
 #include "prompts/scripted_prompts.h"
-#include "window/tform1.h"
 #include "window/up_down.h"
 
 namespace quintrell::editor {
@@ -33,7 +34,8 @@ class WindowTest : public testing::Test {
   [[nodiscard]] QString pathOf(const QString& name) const { return folder.filePath(name); }
   [[nodiscard]] static std::vector<std::uint8_t> readFile(const QString& path);
 
-  /// "Load Snapshot" from the menu, the dialog answered with `path`.
+  /// "Load Snapshot" from the menu, the dialog answered with `path`; changes to the game
+  /// loaded before are discarded.
   void load(const QString& path);
   /// Writes the builder's snapshot and loads it.
   void load(const fixture::SnapshotBuilder& builder, const QString& name = "game.sna");
@@ -68,6 +70,10 @@ class WindowTest : public testing::Test {
   /// A double click as the platform delivers it: press, release, the second press as a double
   /// click, release.
   static void doubleClick(QWidget* widget, Qt::MouseButton button, QPoint at);
+  /// A drag of `urls` entering `target` (the widget under the pointer, as Qt delivers it), then
+  /// dropped there when the drag was accepted. True when the drop was accepted; the load that
+  /// follows the drop has run by then.
+  static bool dropFiles(QWidget* target, const QList<QUrl>& urls);
 
   QTemporaryDir folder;
   ScriptedPrompts prompts;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "image/packed_text.h"
 #include "report_fixture.h"
 
 namespace quintrell {
@@ -31,6 +34,36 @@ SnapshotBuilder SmallLeague() {
   b.club(30).squad = {Player("McBAIN", 11, 200, 21, 30)};
   b.poke16(SnapshotBuilder::teamRecordAddress(2) + team_record::kSquad, 0xFFFE);
   return b;
+}
+
+// Each row knows whom it shows, in every mode and after every column click: the club and the
+// squad slot of its player, or its club.
+TEST(Rankings, EveryRowKnowsItsPlayersClubAndSlotThroughEverySort) {
+  const Game game = Load(SmallLeague());
+  const std::map<std::string, RankedPlace> byName = {
+      {"KEEPER", {1, 0}}, {"NOBODY", {1, 2}}, {"McBAIN", {30, 0}}};
+  for (const RankingsMode mode :
+       {RankingsMode::kPlayers, RankingsMode::kGoldenBoot, RankingsMode::kTeams}) {
+    RankingsList list = OpenRankingsList(game, mode, kLocale);
+    const std::size_t columns = RankingsColumns(mode).size();
+    for (std::size_t click = 0; click <= columns; ++click) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(mode) << " after click " << click);
+      ASSERT_EQ(list.places.size(), list.rows.size());
+      for (std::size_t k = 0; k < list.rows.size(); ++k) {
+        const std::vector<std::string>& items = list.rows[k].subItems;
+        const std::string club = mode == RankingsMode::kTeams ? items[3] : items[4];
+        const auto team = static_cast<std::size_t>(list.places[k].team);
+        EXPECT_EQ(Trim(ProcessTeamName(game.image, game.tables.teamRecordAddress.at(team))), club);
+        if (mode == RankingsMode::kTeams) {
+          EXPECT_EQ(list.places[k].slot, -1);
+        } else {
+          EXPECT_EQ(list.places[k], byName.at(items[3]));
+        }
+      }
+      if (click == columns) break;
+      RankingsColumnClick(list, static_cast<int>(click % columns), kLocale);
+    }
+  }
 }
 
 TEST(Rankings, PlayerModesListEveryUsableSlotInTheirFormatsAndOrder) {

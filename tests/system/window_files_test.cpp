@@ -13,9 +13,9 @@
 #include "file_io.h"
 #include "files/tape.h"
 #include "fixture/snapshot_builder.h"
+#include "form/tform1.h"
 #include "program_run.h"
 #include "prompts/scripted_prompts.h"
-#include "window/tform1.h"
 
 namespace quintrell::editor {
 namespace {

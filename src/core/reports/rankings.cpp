@@ -63,17 +63,39 @@ int CompareRows(const ListRow& row1, const ListRow& row2, int column, bool sortF
   return sortFlipped ? result : -result;
 }
 
-void SortRows(std::vector<ListRow>& rows, int column, bool sortFlipped, const Locale& locale) {
-  // The positions are sorted, not the rows, which are moved once at the end.
+namespace {
+
+// The rows' positions in sorted order: the positions are sorted, not the rows.
+std::vector<std::size_t> SortedOrder(const std::vector<ListRow>& rows, int column, bool sortFlipped,
+                                     const Locale& locale) {
   std::vector<std::size_t> order(rows.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return CompareRows(rows[a], rows[b], column, sortFlipped, locale) < 0;
   });
-  std::vector<ListRow> sorted;
-  sorted.reserve(rows.size());
-  for (const std::size_t from : order) sorted.push_back(std::move(rows[from]));
-  rows = std::move(sorted);
+  return order;
+}
+
+template <typename T>
+void Reorder(std::vector<T>& items, const std::vector<std::size_t>& order) {
+  if (items.size() != order.size()) return;
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (const std::size_t from : order) sorted.push_back(std::move(items[from]));
+  items = std::move(sorted);
+}
+
+// Sorts the list's rows and their places alike.
+void SortList(RankingsList& list, int column, bool sortFlipped, const Locale& locale) {
+  const std::vector<std::size_t> order = SortedOrder(list.rows, column, sortFlipped, locale);
+  Reorder(list.rows, order);
+  Reorder(list.places, order);
+}
+
+}  // namespace
+
+void SortRows(std::vector<ListRow>& rows, int column, bool sortFlipped, const Locale& locale) {
+  Reorder(rows, SortedOrder(rows, column, sortFlipped, locale));
 }
 
 RankingsList OpenRankingsList(const Game& game, RankingsMode mode, const Locale& locale) {
@@ -101,19 +123,21 @@ RankingsList OpenRankingsList(const Game& game, RankingsMode mode, const Locale&
             ZeroPadded(goldenBoot ? fields.games : fields.strength, 3),
             ZeroPadded(fields.position(), 2),
             Trim(DecodePlayerName(image, record->address, record->nameLength, false)), club}});
+      list.places.push_back({team, slot});
     }
     if (mode == RankingsMode::kTeams) {
       list.rows.push_back({"",
                            {ZeroPadded(wageSum, 5), ZeroPadded(strengthSum, 4),
                             ZeroPadded(wageSum + strengthSum, 5), club}});
+      list.places.push_back({team, -1});
     }
   }
   if (mode == RankingsMode::kTeams) {
-    SortRows(list.rows, 3, false, locale);
+    SortList(list, 3, false, locale);
     list.SortColumn = 3;
   } else {
-    SortRows(list.rows, 2, false, locale);
-    SortRows(list.rows, 1, false, locale);
+    SortList(list, 2, false, locale);
+    SortList(list, 1, false, locale);
     list.SortColumn = 1;
   }
   for (std::size_t k = 0; k < list.rows.size(); ++k) {
@@ -129,7 +153,7 @@ void RankingsColumnClick(RankingsList& list, int column, const Locale& locale) {
   } else {
     list.SortColumn = column;
   }
-  SortRows(list.rows, column, list.SortFlipped, locale);
+  SortList(list, column, list.SortFlipped, locale);
 }
 
 bool GoldenBootRule(const GameImage& image) {

@@ -17,10 +17,18 @@ enum class RankingsMode { kPlayers, kTeams, kGoldenBoot };
 /// Strength/Played, Pos, Name, Team; clubs: Rank, Wages, Strength, Total, Team.
 [[nodiscard]] std::vector<ListColumn> RankingsColumns(RankingsMode mode);
 
+/// Whom a row of the rankings shows: his club and squad slot, or a club (slot −1).
+struct RankedPlace {
+  int team = 1;
+  int slot = -1;
+  friend bool operator==(const RankedPlace&, const RankedPlace&) = default;
+};
+
 /// The rankings list as it stands: its rows in display order and how it was last sorted.
 struct RankingsList {
   RankingsMode mode = RankingsMode::kPlayers;
   std::vector<ListRow> rows;
+  std::vector<RankedPlace> places;  // by row, sorted with the rows
   int SortColumn = 1;
   bool SortFlipped = false;
 };

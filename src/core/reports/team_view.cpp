@@ -308,4 +308,10 @@ TeamView ShowTeam(const Game& game, int team, const Locale& locale) {
   return view;
 }
 
+std::vector<int> ListedSlots(const Game& game, int team) {
+  std::vector<int> slots;
+  for (const ListedRow& row : ListSquad(game, team)) slots.push_back(row.slot);
+  return slots;
+}
+
 }  // namespace quintrell

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game.h"
 #include "image/pricing.h"
@@ -77,6 +78,10 @@ struct TeamView {
   /// The levels of the last player listed (all 0 when none was).
   StrengthLevels currentLevels{};
 };
+
+/// The squad slots the team view lists, row by row: position codes 1..11 in turn, each in slot
+/// order.
+[[nodiscard]] std::vector<int> ListedSlots(const Game& game, int team);
 
 /// The display of `team` (1..66) as ShowTeam builds it, step for step.
 [[nodiscard]] TeamView ShowTeam(const Game& game, int team, const Locale& locale);

@@ -13,7 +13,7 @@ class Prompts;
 /// 49,179 bytes (and a 128K .sna's other pages). A snapshot the format cannot hold is refused
 /// with a box saying why before anything is asked about an existing file, which is asked
 /// before it is replaced. The old file is replaced only once the new one is complete, so a
-/// failed write leaves it as it was. The image is not changed.
-void SaveSnapshot(const GameImage& image, const SnapshotOrigin& origin, Prompts& prompts);
+/// failed write leaves it as it was. The image is not changed. True when the file was written.
+bool SaveSnapshot(const GameImage& image, const SnapshotOrigin& origin, Prompts& prompts);
 
 }  // namespace quintrell::editor

@@ -9,7 +9,7 @@
 #include "history/input_watch.h"
 #include "history/shown_state.h"
 #include "history/undo_keys.h"
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 #include "teamview/team_display.h"
 #include "window/access_keys.h"
 #include "window/form_controls.h"

@@ -3,9 +3,10 @@
 
 #include <QAction>
 
-#include "rankings/list_popup.h"
-#include "rankings/report_list_view.h"
+#include "lists/list_popup.h"
+#include "lists/report_list_view.h"
 #include "reports/league_reorder.h"
+#include "teamview/team_display.h"
 #include "window/form_controls.h"
 #include "window/main_menu.h"
 #include "window/team_items.h"
@@ -19,6 +20,7 @@ LeaguesArea::LeaguesArea(WindowState& state, const FormControls& controls, const
     : state_(state),
       c_(controls),
       menu_(menu),
+      display_(display),
       stripes_(stripes),
       popup_(popup),
       cover_(state, controls, display, lock) {
@@ -42,6 +44,7 @@ void LeaguesArea::createView() {
   connect(view_, &ReportListView::characterTyped, this, &LeaguesArea::LeagueTableKeyPress);
   connect(view_, &ReportListView::popupRequested, &popup_, &ListPopup::ShowListPopup);
   connect(view_, &ReportListView::rowsDropped, this, &LeaguesArea::LeagueTableDragDrop);
+  connect(view_, &ReportListView::rowDoubleClicked, this, &LeaguesArea::LeagueTableDoubleClick);
   popup_.setLeagueTableView(view_);
 }
 
@@ -75,6 +78,19 @@ void LeaguesArea::LeagueTableKeyPress() {
     }
   }
   cover_.close(view_);
+}
+
+void LeaguesArea::LeagueTableDoubleClick(int row) {
+  if (!state_.game || row < 0 || static_cast<std::size_t>(row) >= table_.clubRecord.size()) return;
+  const Address record = table_.clubRecord[static_cast<std::size_t>(row)];
+  LeagueTableKeyPress();
+  const auto& records = state_.game->tables.teamRecordAddress;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    if (records[static_cast<std::size_t>(team)] == record) {
+      display_.ShowClubWithPlayer(team, -1);
+      return;
+    }
+  }
 }
 
 }  // namespace quintrell::editor

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "rankings/list_cover.h"
+#include "lists/list_cover.h"
 #include "reports/league_table.h"
 
 class QAction;
@@ -36,6 +36,8 @@ class LeaguesArea final : public QObject {
   /// The selected rows dropped on the row at `targetRow`, or below the last row (-1).
   void LeagueTableDragDrop(int targetRow);
   void LeagueTableKeyPress();
+  /// A double click on a row closes the table and shows the row's club.
+  void LeagueTableDoubleClick(int row);
 
  public:  // what the table shows, for the tests
   /// The table's list, or nullptr before its first showing.
@@ -48,6 +50,7 @@ class LeaguesArea final : public QObject {
   WindowState& state_;
   const FormControls& c_;
   const MainMenu& menu_;
+  TeamDisplay& display_;
   const StripeMenus& stripes_;
   ListPopup& popup_;
   ListCover cover_;

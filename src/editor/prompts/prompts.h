@@ -8,6 +8,9 @@
 
 namespace quintrell::editor {
 
+/// The answers to the question about unsaved changes.
+enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
+
 /// The one way the window asks the user something or tells him something. The window's own
 /// code never opens a dialog: it calls these, which the program answers with Qt's dialogs
 /// (QtPrompts) and the tests from a script (ScriptedPrompts). A path is nullopt when the
@@ -33,6 +36,9 @@ class Prompts {
   virtual void error(const QString& caption, const QString& text) = 0;
   /// A box with the information icon and OK.
   virtual void information(const QString& caption, const QString& text) = 0;
+  /// The standard question box about changes not saved yet: Save (the default), Discard and
+  /// Cancel (also Escape).
+  [[nodiscard]] virtual SaveChangesAnswer askSaveChanges() = 0;
 };
 
 /// The dialogs' fixed titles and filters.
@@ -46,6 +52,9 @@ inline constexpr const char* kZ80Filter = "Z80 Snapshots (*.z80)";
 inline constexpr const char* kSzxFilter = "SZX Snapshots (*.szx)";
 inline constexpr const char* kTapeFilter = "ZX Spectrum Tapes (*.tap)";
 inline constexpr const char* kTzxFilter = "TZX Tapes (*.tzx)";
+inline constexpr const char* kSaveChangesCaption = "The Quintrell Editor";
+inline constexpr const char* kSaveChangesText =
+    "The game has changes that have not been saved. Save them?";
 }  // namespace dialog
 
 }  // namespace quintrell::editor

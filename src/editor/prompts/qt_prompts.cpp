@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include "prompts/file_filters.h"
@@ -18,6 +19,21 @@ std::optional<QString> FirstSelected(QFileDialog& dialog) {
   return files.first();
 }
 
+// Gives the window back the activation when a dialog closes. Without a window manager nothing
+// else does, and the window's shortcuts would stay dead until it is clicked.
+class ActiveAgain {
+ public:
+  explicit ActiveAgain(QWidget* window) : window_(window) {}
+  ~ActiveAgain() {
+    if (window_ != nullptr && window_->isVisible()) window_->activateWindow();
+  }
+  ActiveAgain(const ActiveAgain&) = delete;
+  ActiveAgain& operator=(const ActiveAgain&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 QWidget* QtPrompts::shownOwner() const {
@@ -26,6 +42,7 @@ QWidget* QtPrompts::shownOwner() const {
 }
 
 std::optional<QString> QtPrompts::openSnapshotPath() {
+  const ActiveAgain active(owner_);
   QFileDialog dialog(shownOwner(), QString::fromLatin1(dialog::kOpenSnapshotTitle),
                      QStringLiteral("."));
   dialog.setNameFilters(OpenSnapshotFilters());
@@ -43,6 +60,7 @@ std::optional<QString> QtPrompts::saveTapePath() {
 }
 
 std::optional<QString> QtPrompts::savePath(const char* title, const QStringList& filters) {
+  const ActiveAgain active(owner_);
   QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."));
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -57,6 +75,7 @@ std::optional<QString> QtPrompts::savePath(const char* title, const QStringList&
 
 std::optional<QString> QtPrompts::askText(const QString& caption, const QString& prompt,
                                           const QString& proposed) {
+  const ActiveAgain active(owner_);
   bool ok = false;
   QString text =
       QInputDialog::getText(shownOwner(), caption, prompt, QLineEdit::Normal, proposed, &ok);
@@ -65,19 +84,39 @@ std::optional<QString> QtPrompts::askText(const QString& caption, const QString&
 }
 
 bool QtPrompts::confirm(const QString& caption, const QString& text) {
+  const ActiveAgain active(owner_);
   QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                   shownOwner());
   return box.exec() == QMessageBox::Ok;
 }
 
 void QtPrompts::error(const QString& caption, const QString& text) {
+  const ActiveAgain active(owner_);
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, shownOwner());
   box.exec();
 }
 
 void QtPrompts::information(const QString& caption, const QString& text) {
+  const ActiveAgain active(owner_);
   QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, shownOwner());
   box.exec();
+}
+
+SaveChangesAnswer QtPrompts::askSaveChanges() {
+  const ActiveAgain active(owner_);
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(dialog::kSaveChangesCaption),
+                  QString::fromLatin1(dialog::kSaveChangesText),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, shownOwner());
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChangesAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveChangesAnswer::kDiscard;
+    default:
+      return SaveChangesAnswer::kCancel;
+  }
 }
 
 }  // namespace quintrell::editor

@@ -11,7 +11,8 @@ namespace quintrell::editor {
 /// filters of their kinds (a save dialog gives a name without an extension that of the chosen
 /// filter), an input box, message boxes with their icons and buttons. A dialog always stands
 /// over its window: a window not shown yet (a snapshot named on the command line is loaded
-/// before the window first shows) is shown first.
+/// before the window first shows) is shown first, and the window is the active window again
+/// once a dialog has closed.
 class QtPrompts final : public Prompts {
  public:
   /// The dialogs' owner may be set later, once the window exists.
@@ -26,6 +27,7 @@ class QtPrompts final : public Prompts {
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
+  [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
 
  private:
   [[nodiscard]] std::optional<QString> savePath(const char* title, const QStringList& filters);

@@ -25,6 +25,11 @@ ScriptedPrompts& ScriptedPrompts::answerConfirm(bool ok) {
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::answerSaveChanges(SaveChangesAnswer answer) {
+  answers_.push_back({Kind::kSaveChanges, true, {}, answer});
+  return *this;
+}
+
 void ScriptedPrompts::clearRecord() {
   asked_.clear();
   unexpected_.clear();
@@ -79,6 +84,16 @@ void ScriptedPrompts::error(const QString& caption, const QString& text) {
 
 void ScriptedPrompts::information(const QString& caption, const QString& text) {
   asked_.push_back({Kind::kInformation, caption, text, {}});
+}
+
+SaveChangesAnswer ScriptedPrompts::askSaveChanges() {
+  const bool expected = !answers_.empty() && answers_.front().kind == Kind::kSaveChanges;
+  const SaveChangesAnswer choice = expected ? answers_.front().choice : SaveChangesAnswer::kCancel;
+  (void)answer({Kind::kSaveChanges,
+                QString::fromLatin1(dialog::kSaveChangesCaption),
+                QString::fromLatin1(dialog::kSaveChangesText),
+                {}});
+  return choice;
 }
 
 }  // namespace quintrell::editor

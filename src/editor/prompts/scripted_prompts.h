@@ -21,7 +21,8 @@ class ScriptedPrompts final : public Prompts {
     kText,
     kConfirm,
     kError,
-    kInformation
+    kInformation,
+    kSaveChanges
   };
 
   /// One question or message, as the window put it.
@@ -37,6 +38,7 @@ class ScriptedPrompts final : public Prompts {
   ScriptedPrompts& cancel(Kind question);
   ScriptedPrompts& enterText(const QString& text);
   ScriptedPrompts& answerConfirm(bool ok);
+  ScriptedPrompts& answerSaveChanges(SaveChangesAnswer answer);
 
  public:  // what happened
   [[nodiscard]] const std::vector<Asked>& asked() const { return asked_; }
@@ -54,12 +56,14 @@ class ScriptedPrompts final : public Prompts {
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
+  [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
 
  private:
   struct Answer {
     Kind kind;
     bool ok;       // false: Cancel
     QString text;  // the path or text given
+    SaveChangesAnswer choice = SaveChangesAnswer::kCancel;
   };
   [[nodiscard]] std::optional<QString> answer(Asked asked);
 

@@ -5,8 +5,9 @@
 #include <QPushButton>
 
 #include "hints/list_hints.h"
-#include "rankings/list_popup.h"
-#include "rankings/report_list_view.h"
+#include "lists/list_popup.h"
+#include "lists/report_list_view.h"
+#include "teamview/team_display.h"
 #include "window/form_controls.h"
 #include "window/window_state.h"
 
@@ -17,6 +18,7 @@ RankingsArea::RankingsArea(WindowState& state, const FormControls& controls, Tea
                            ListPopup& popup)
     : state_(state),
       c_(controls),
+      display_(display),
       locale_(locale),
       stripes_(stripes),
       popup_(popup),
@@ -34,6 +36,7 @@ void RankingsArea::createList() {
   connect(list_, &ReportListView::characterTyped, this, &RankingsArea::CloseRankingsList);
   connect(list_, &ReportListView::popupRequested, &popup_, &ListPopup::ShowListPopup);
   connect(list_, &ReportListView::pointerMoved, this, &RankingsArea::UpdateListHint);
+  connect(list_, &ReportListView::rowDoubleClicked, this, &RankingsArea::RankingsRowDoubleClick);
   connect(list_, &ReportListView::pointerLeft, hints_, &ListHints::hideHint);
   // As a tool tip does, the hint gives way to a key or a mouse button.
   connect(list_, &ReportListView::keyOrButtonPressed, hints_, &ListHints::hideHint);
@@ -74,6 +77,13 @@ void RankingsArea::CloseRankingsList() {
   TeamMode = false;
   GoldenBootMode = false;
   cover_.close(list_);
+}
+
+void RankingsArea::RankingsRowDoubleClick(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rankings_.places.size()) return;
+  const RankedPlace place = rankings_.places[static_cast<std::size_t>(row)];
+  CloseRankingsList();
+  display_.ShowClubWithPlayer(place.team, place.slot);
 }
 
 void RankingsArea::UpdateListHint(QPoint at, QPoint globalPosition) {

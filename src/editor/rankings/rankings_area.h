@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include "rankings/list_cover.h"
+#include "lists/list_cover.h"
 #include "reports/rankings.h"
 
 namespace quintrell {
@@ -40,6 +40,9 @@ class RankingsArea final : public QObject {
   void Button5Click();
   void RankingsColumnClick(int column);
   void CloseRankingsList();
+  /// A double click on a row closes the list and shows the row's club, the player's row
+  /// selected.
+  void RankingsRowDoubleClick(int row);
   /// The pointer at `at` over the list's rows (viewport coordinates).
   void UpdateListHint(QPoint at, QPoint globalPosition);
 
@@ -54,6 +57,7 @@ class RankingsArea final : public QObject {
 
   WindowState& state_;
   const FormControls& c_;
+  TeamDisplay& display_;
   const Locale& locale_;
   const StripeMenus& stripes_;
   ListPopup& popup_;

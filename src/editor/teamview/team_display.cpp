@@ -2,7 +2,10 @@
 #include "teamview/team_display.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
+#include "editing/selection.h"
 #include "reports/team_view.h"
 #include "text_codec.h"
 #include "window/form_controls.h"
@@ -28,6 +31,41 @@ void TeamDisplay::ShowFirstTeam() {
     ShowTeam();
   }
   state_.SelectedSlot = kNoSlotSelected;
+}
+
+void TeamDisplay::ShowClub(int team) {
+  state_.CurrentTeam = team;
+  controls_.upDown[1]->setPosition(team);
+  RefreshingScope refreshing(state_);
+  ShowTeam();
+}
+
+void TeamDisplay::SelectRow(const QLineEdit* nameBox) {
+  if (!state_.game) return;
+  const PlayerSelection selection =
+      SelectPlayer(*state_.game, state_.CurrentTeam, TagOf(nameBox), ToCp1252(nameBox->text()));
+  if (selection.levels) {
+    state_.CurrentLevels = *selection.levels;
+    ShowElementCounts();
+  } else {
+    EmptyElementCounts();
+  }
+  state_.SelectedSlot = selection.selectedSlot;
+  controls_.button[2]->setText(FromCp1252(selection.button.caption));
+  controls_.button[2]->setEnabled(selection.button.enabled);
+}
+
+void TeamDisplay::ShowClubWithPlayer(int team, int slot) {
+  ShowClub(team);
+  ShowBytesFree();
+  if (slot < 0) return;
+  for (int row = 0; row < numbers::kRows; ++row) {
+    const QLineEdit* nameBox = controls_.nameBox(row);
+    if (TagOf(nameBox) == slot) {
+      SelectRow(nameBox);
+      return;
+    }
+  }
 }
 
 void TeamDisplay::ShowBytesFree() {

@@ -5,6 +5,8 @@
 #include "user_locale.h"
 #include "window/window_state.h"
 
+class QLineEdit;
+
 namespace quintrell::editor {
 
 struct FormControls;
@@ -22,6 +24,15 @@ class TeamDisplay {
   void ShowTeam();
   /// Team 1 after a load: UpDown1 at 1, the view shown with Refreshing set.
   void ShowFirstTeam();
+  /// `team` becomes CurrentTeam, UpDown1 follows, and the view is shown with Refreshing set:
+  /// what choosing the club from the Teams menu shows.
+  void ShowClub(int team);
+  /// The player of a squad row's name box is selected as a click on the box selects him: his
+  /// element counts, SelectedSlot, and the Transfer button's caption and state.
+  void SelectRow(const QLineEdit* nameBox);
+  /// ShowClub(team), then the row showing squad slot `slot` selected when the view lists him
+  /// (a slot of −1 selects nothing).
+  void ShowClubWithPlayer(int team, int slot);
   void ShowBytesFree();
   /// Label7..Label10: how many of CurrentLevels are 0, 1, 2 and 3.
   void ShowElementCounts();

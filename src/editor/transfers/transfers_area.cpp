@@ -34,18 +34,7 @@ TransfersArea::TransfersArea(WindowState& state, const FormControls& controls, T
 }
 
 void TransfersArea::Edit2Click(QLineEdit* box) {
-  if (!state_.game) return;
-  const PlayerSelection selection =
-      SelectPlayer(*state_.game, state_.CurrentTeam, TagOf(box), ToCp1252(box->text()));
-  if (selection.levels) {
-    state_.CurrentLevels = *selection.levels;
-    display_.ShowElementCounts();
-  } else {
-    display_.EmptyElementCounts();
-  }
-  state_.SelectedSlot = selection.selectedSlot;
-  c_.button[2]->setText(FromCp1252(selection.button.caption));
-  c_.button[2]->setEnabled(selection.button.enabled);
+  display_.SelectRow(box);
 }
 
 void TransfersArea::Button2Click() {
@@ -69,7 +58,10 @@ void TransfersArea::ShowDestinationList() {
   list_->showLines(DestinationLines(*state_.game, state_.CurrentTeam, locale_));
   lock_.lock();
   list_->setFocus(Qt::OtherFocusReason);
+  // The list keeps its scroll position while hidden: the first line, selected, is brought back
+  // into sight, so that a double click on the top line seen picks that line.
   list_->setCurrentRow(0);
+  list_->scrollToTop();
 }
 
 void TransfersArea::DestinationListKeyPress() {

@@ -54,6 +54,9 @@ void BuildEditMenu(MainMenu& m, QMenuBar* bar) {
   m.redo1 = AddItem(m.editMenu1, "Redo1", "Redo", Qt::CTRL | Qt::Key_Y);
   m.redo1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  m.editMenu1->addSeparator();
+  m.findPlayer1 = AddItem(m.editMenu1, QStringLiteral("FindPlayer1"),
+                          QStringLiteral("Find Player\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 void BuildTeamsMenu(MainMenu& m) {

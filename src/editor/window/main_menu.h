@@ -22,6 +22,7 @@ struct MainMenu {
   QMenu* editMenu1 = nullptr;  // "Edit"
   QAction* undo1 = nullptr;
   QAction* redo1 = nullptr;
+  QAction* findPlayer1 = nullptr;  // "Find Player…"
 
   QMenu* options1 = nullptr;
   QMenu* eams1 = nullptr;                    // "Teams"

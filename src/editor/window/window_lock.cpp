@@ -36,6 +36,7 @@ void WindowLock::lock() {
   lockMenu(menu_.options1->menuAction());
   window_ = controls_.client->window();
   window_->installEventFilter(this);
+  emit lockedNow();
 }
 
 void WindowLock::lockMenu(QAction* menuAction) {

@@ -32,6 +32,8 @@ class WindowLock final : public QObject {
   [[nodiscard]] bool locked() const { return locked_; }
 
  signals:
+  /// The window was just disabled: whatever lies over it besides the list gives way.
+  void lockedNow();
   /// The window was enabled again: what changed while it was locked can now be offered.
   void unlocked();
 

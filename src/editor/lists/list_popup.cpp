@@ -1,11 +1,11 @@
 // The Quintrell Editor — the pop-up menu of the report lists: "Copy" and "Select All".
-#include "rankings/list_popup.h"
+#include "lists/list_popup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 #include "reports/report_list.h"
 #include "text_codec.h"
 #include "window/access_keys.h"

@@ -1,5 +1,5 @@
 // The Quintrell Editor — the keys that close a report list.
-#include "rankings/report_keys.h"
+#include "lists/report_keys.h"
 
 #include <QKeyEvent>
 

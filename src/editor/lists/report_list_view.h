@@ -20,7 +20,8 @@ class StripedRowDelegate;
 /// never handled by the list itself: it reports characterTyped. The right mouse button reports
 /// popupRequested after the press has done its selection; pointer movements over the rows are
 /// reported as they come. With row dragging on, rows pressed with the left button and moved
-/// are dragged, and releasing them over the list reports rowsDropped.
+/// are dragged, and releasing them over the list reports rowsDropped. A double click with the
+/// left button on a row reports rowDoubleClicked.
 class ReportListView final : public QTreeView {
   Q_OBJECT
 
@@ -57,12 +58,15 @@ class ReportListView final : public QTreeView {
   void keyOrButtonPressed();
   /// Dragged rows were released over the row at `targetRow`, or below the last row (-1).
   void rowsDropped(int targetRow);
+  /// The left button was double-clicked on the row at display position `row`.
+  void rowDoubleClicked(int row);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:

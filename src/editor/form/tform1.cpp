@@ -1,5 +1,5 @@
 // The Quintrell Editor — the editor's one window.
-#include "window/tform1.h"
+#include "form/tform1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,20 +15,23 @@
 #include "commands/snapshot_save_command.h"
 #include "desktop/snapshot_drop.h"
 #include "figures/figures_area.h"
+#include "find/find_area.h"
 #include "game.h"
 #include "history/history_area.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
 #include "leagues/leagues_area.h"
+#include "lists/list_popup.h"
 #include "managed/managed_area.h"
 #include "names/names_area.h"
 #include "prompts/prompts.h"
-#include "rankings/list_popup.h"
 #include "rankings/rankings_area.h"
+#include "session/unsaved_changes.h"
 #include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
 #include "transfers/transfers_area.h"
 #include "window/access_keys.h"
+#include "window/cut_or_exit.h"
 #include "window/fonts.h"
 #include "window/key_filter.h"
 #include "window/team_items.h"
@@ -57,7 +60,9 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   menu_ = BuildMainMenu(menuBar());
   AssignAccessKeys(menuBar(), menu_.eams1);
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
-  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+  new FindArea(state_, controls_, menu_, *display_, lock_, this);
+  auto* cutOrExit = new CutOrExit(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) cutOrExit->watch(box);
   installKeyFilters();
   names_ = std::make_unique<NamesArea>(state_, controls_, menu_, *display_);
   managed_ = std::make_unique<ManagedArea>(state_, controls_);
@@ -69,6 +74,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   leagues_ =
       std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_, *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
+  unsaved_ = std::make_unique<UnsavedChanges>(state_, prompts_);
   new SnapshotDrop(this, menu_.loadSnapshot1,
                    [this](const QString& path) { loadSnapshotFile(path); });
   connectHandlers();
@@ -106,12 +112,17 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::LoadSnapshot1Click() {
+  if (!mayLeaveGame()) return;
   const std::optional<QString> path = prompts_.openSnapshotPath();
   if (!path || path->isEmpty()) return;
-  loadSnapshotFile(*path);
+  readSnapshot(*path);
 }
 
 void TForm1::loadSnapshotFile(const QString& path) {
+  if (mayLeaveGame()) readSnapshot(path);
+}
+
+void TForm1::readSnapshot(const QString& path) {
   std::optional<LoadedSnapshot> loaded = ReadSnapshotFile(path, prompts_);
   if (!loaded) return;
   acceptSnapshot(std::move(loaded->image));
@@ -134,6 +145,9 @@ void TForm1::acceptSnapshot(GameImage image) {
   ShowEditingLayout();
   ResetStripeMenus();
   history_->ForgetHistory();
+  // The game as the load leaves it is the file's: what showing it stores by itself (the
+  // manager's rating rounded down to a whole percentage) is no change of the user's.
+  unsaved_->remember();
 }
 
 void TForm1::ResetHintsBox() {
@@ -178,7 +192,21 @@ void TForm1::ResetStripeMenus() {
 }
 
 void TForm1::SaveSnapshot1Click() {
-  if (state_.game) SaveSnapshot(state_.game->image, origin_, prompts_);
+  (void)saveSnapshot();
+}
+
+bool TForm1::saveSnapshot() {
+  if (!state_.game || !SaveSnapshot(state_.game->image, origin_, prompts_)) return false;
+  unsaved_->remember();
+  return true;
+}
+
+bool TForm1::hasUnsavedChanges() const {
+  return unsaved_->differs();
+}
+
+bool TForm1::mayLeaveGame() {
+  return unsaved_->mayLeave([this] { return saveSnapshot(); });
 }
 
 void TForm1::SaveDataTape1Click() {
@@ -199,32 +227,20 @@ void TForm1::UpDown1Click() {
 }
 
 void TForm1::TeamItemClick(QAction* item) {
-  state_.CurrentTeam = TagOf(item);
-  controls_.upDown[1]->setPosition(state_.CurrentTeam);
-  RefreshingScope refreshing(state_);
-  display_->ShowTeam();
+  display_->ShowClub(TagOf(item));
 }
 
 void TForm1::ShowElementCounts() {
   display_->ShowElementCounts();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl+X is the shortcut of "Exit" everywhere in the window: an edit box with the focus
-  // would otherwise take it as Cut, and the shortcut would never reach the menu.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
-      event->ignore();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-  // Nothing is asked and nothing is saved.
-  event->accept();
+  // Unsaved changes are saved, or given up, only when the user says so.
+  if (mayLeaveGame()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace quintrell::editor

@@ -1,5 +1,5 @@
 // The Quintrell Editor — the rows of a report list as the list view reads them.
-#include "rankings/report_rows_model.h"
+#include "lists/report_rows_model.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -1,5 +1,5 @@
 // The Quintrell Editor — a report list laid over the team view: the rankings or a league table.
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "rankings/report_keys.h"
-#include "rankings/report_rows_model.h"
+#include "lists/report_keys.h"
+#include "lists/report_rows_model.h"
 #include "stripes/striped_row_delegate.h"
 #include "window/key_filter.h"
 
@@ -152,6 +152,12 @@ void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
     }
   }
   QTreeView::mouseReleaseEvent(event);
+}
+
+void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeView::mouseDoubleClickEvent(event);
+  const int row = rowAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
 }
 
 void ReportListView::endDrag() {

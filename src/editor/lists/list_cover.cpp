@@ -1,5 +1,5 @@
 // The Quintrell Editor — what opening and closing a report list does to the window around it.
-#include "rankings/list_cover.h"
+#include "lists/list_cover.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The Quintrell Editor — a picture of the player rankings with a scout report, for the
 // documentation.
-#include "rankings/rankings_screenshot.h"
+#include "form/rankings_screenshot.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "form/tform1.h"
 #include "hints/hint_window.h"
-#include "rankings/report_list_view.h"
-#include "window/tform1.h"
+#include "lists/report_list_view.h"
 
 namespace quintrell::editor {
 namespace {

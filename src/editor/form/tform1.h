@@ -26,6 +26,7 @@ class RankingsArea;
 class StripeMenus;
 class TeamDisplay;
 class TransfersArea;
+class UnsavedChanges;
 
 /// Form1: the window with every control and the main menu. It assembles the controls, the
 /// menu, the team display, the file commands and the areas whose handlers edit the game (names,
@@ -40,12 +41,15 @@ class TForm1 final : public QMainWindow {
   ~TForm1() override;
 
  public:  // the program's start and the tests
-  /// Loads a snapshot as if it had been chosen in the open dialog.
+  /// Loads a snapshot as if it had been chosen in the open dialog; over a game with unsaved
+  /// changes it first asks whether to save them.
   void loadSnapshotFile(const QString& path);
   [[nodiscard]] const WindowState& state() const { return state_; }
   [[nodiscard]] const FormControls& controls() const { return controls_; }
   [[nodiscard]] const MainMenu& menu() const { return menu_; }
   [[nodiscard]] const HistoryArea& history() const { return *history_; }
+  /// True when the game differs from the snapshot file last loaded or saved.
+  [[nodiscard]] bool hasUnsavedChanges() const;
 
  public slots:  // handlers
   void LoadSnapshot1Click();
@@ -60,14 +64,18 @@ class TForm1 final : public QMainWindow {
   void ShowElementCounts();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
   void installKeyFilters();
   void connectHandlers();
+  void readSnapshot(const QString& path);
   void acceptSnapshot(GameImage image);
+  /// Runs "Save Snapshot"; true when it wrote the file.
+  bool saveSnapshot();
+  /// Before the game is given up: true when nothing unsaved is lost.
+  [[nodiscard]] bool mayLeaveGame();
 
  private:  // the load-time steps, in the load's order
   void ResetHintsBox();
@@ -98,6 +106,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<RankingsArea> rankings_;
   std::unique_ptr<LeaguesArea> leagues_;
   std::unique_ptr<HistoryArea> history_;
+  std::unique_ptr<UnsavedChanges> unsaved_;
 };
 
 }  // namespace quintrell::editor

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 
-#include "rankings/report_list_view.h"
+#include "lists/report_list_view.h"
 
 class QMenu;
 

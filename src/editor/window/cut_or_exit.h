@@ -1,0 +1,26 @@
+// The Quintrell Editor — Ctrl+X: Cut in a box with selected text, "Exit" everywhere else.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace quintrell::editor {
+
+/// Ctrl+X is both the desktop's Cut and the shortcut of "Exit". In a watched box that can be
+/// edited and has selected text it cuts, as Ctrl+C and Ctrl+V copy and paste there, and the cut
+/// changes the box's text as typing does; without a selection, in a box that cannot be edited,
+/// or outside a box it reaches the menu as "Exit".
+class CutOrExit final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CutOrExit(QObject* parent);
+
+  void watch(QLineEdit* box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace quintrell::editor
