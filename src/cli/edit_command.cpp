@@ -84,14 +84,14 @@ int RunEdit(const CommandLine& line) {
   QString problem;
   std::optional<std::vector<GivenOperation>> operations =
       SplitOperations(line.arguments.mid(2), problem);
-  if (!operations) return UsageError(line.err, problem);
+  if (!operations) return UsageError(line.err, problem, QStringLiteral("edit"));
   if (const std::optional<QString> refusal = ReadArguments(*operations)) {
     return Refuse(line.err, *refusal);
   }
   const std::optional<QString> outPath = SnapshotOutPath(outChoice, problem);
   if (!outPath) return Refuse(line.err, problem);
 
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -104,11 +104,15 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
-  if (const FileResult written = WriteFileSafely(*outPath, game.image.bytes()); !written.ok) {
+  const bool toOutput = IsStandardStream(*outPath);
+  if (const FileResult written = toOutput ? WriteStandardOutput(line.streams, game.image.bytes())
+                                          : WriteFileSafely(*outPath, game.image.bytes());
+      !written.ok) {
     return Refuse(line.err,
                   QStringLiteral("%1: %2; nothing was written.").arg(*outPath, written.error));
   }
-  line.out << *outPath << '\n';
+  // The snapshot itself is all that goes to the standard output.
+  if (!toOutput) line.out << *outPath << '\n';
   return kSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "files/save_names.h"
+#include "standard_streams.h"
 
 namespace quintrell::cli {
 
@@ -12,6 +13,7 @@ std::string PathForNameRule(const QString& path) {
 }
 
 std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem) {
+  if (IsStandardStream(chosen)) return chosen;
   const SaveName name = SnapshotSaveName(PathForNameRule(chosen));
   switch (name.kind) {
     case SaveName::Kind::kUse:

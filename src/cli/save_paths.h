@@ -13,7 +13,7 @@ namespace quintrell::cli {
 
 /// The file a snapshot chosen as `chosen` is saved to under the snapshot save's name rule
 /// (league.old.sna becomes league.sna). nullopt with `problem` set to one line for the user
-/// when the rule refuses the name.
+/// when the rule refuses the name. "-", the standard output, is taken as it is.
 [[nodiscard]] std::optional<QString> SnapshotOutPath(const QString& chosen, QString& problem);
 
 }  // namespace quintrell::cli

@@ -11,11 +11,12 @@
 
 namespace quintrell::cli {
 
-std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
+std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path,
+                                                          StandardStreams& streams) {
   if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
   std::vector<std::uint8_t> bytes;
   // Only the first 49,179 bytes of a file are ever used; reading one more tells a longer file.
-  if (const FileResult read = ReadWholeFile(path, bytes, map::kSnapshotSize + 1); !read.ok) {
+  if (const FileResult read = ReadInput(path, streams, bytes, map::kSnapshotSize + 1); !read.ok) {
     return LoadRefusal{path + ": " + read.error};
   }
   std::variant<GameImage, SnapshotRefusal> accepted = AcceptSnapshot(bytes);
@@ -25,8 +26,8 @@ std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
   return std::move(std::get<GameImage>(accepted));
 }
 
-std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path) {
-  std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(path);
+std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path, StandardStreams& streams) {
+  std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(path, streams);
   if (auto* refusal = std::get_if<LoadRefusal>(&accepted)) return std::move(*refusal);
   return LoadGame(std::move(std::get<GameImage>(accepted)));
 }

@@ -14,8 +14,16 @@ int RunTape(const CommandLine& line) {
   const QString& snapshotPath = line.arguments.at(0);
   const std::string tapeName = ToCp1252(line.arguments.at(1));
   const QString& tapeChoice = line.arguments.at(2);
+  const bool tapeToOutput = IsStandardStream(tapeChoice);
+  const bool snapshotToOutput = line.snapshotOut && IsStandardStream(*line.snapshotOut);
+  if (tapeToOutput && snapshotToOutput) {
+    return UsageError(line.err,
+                      QStringLiteral("TAPFILE and --snapshot OUT cannot both be \"-\": the "
+                                     "standard output takes one file"),
+                      QStringLiteral("tape"));
+  }
 
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath);
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -34,12 +42,12 @@ int RunTape(const CommandLine& line) {
   }
 
   const SaveName tapeFile = TapeSaveName(PathForNameRule(tapeChoice));
-  if (tapeFile.kind != SaveName::Kind::kUse) {
+  if (!tapeToOutput && tapeFile.kind != SaveName::Kind::kUse) {
     return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
                                            "file name before the extension.")
                                 .arg(tapeChoice));
   }
-  const QString tapePath = QString::fromStdString(tapeFile.path);
+  const QString tapePath = tapeToOutput ? tapeChoice : QString::fromStdString(tapeFile.path);
 
   std::optional<QString> snapshotOutPath;
   if (line.snapshotOut) {
@@ -52,8 +60,10 @@ int RunTape(const CommandLine& line) {
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
   // Both files are written whole before either replaces what was there: a failure while
   // writing leaves every old file as it was.
-  std::vector<PendingWrite> files = {{tapePath, tape}};
-  if (snapshotOutPath) files.push_back({*snapshotOutPath, image.bytes()});
+  // A file for the standard output goes there once the named ones are in place.
+  std::vector<PendingWrite> files;
+  if (!tapeToOutput) files.push_back({tapePath, tape});
+  if (snapshotOutPath && !snapshotToOutput) files.push_back({*snapshotOutPath, image.bytes()});
   if (const GroupResult written = WriteFilesSafely(files); !written.ok) {
     const QString done =
         written.replaced > 0
@@ -61,6 +71,17 @@ int RunTape(const CommandLine& line) {
             : QStringLiteral("nothing was written.");
     return Refuse(line.err,
                   QStringLiteral("%1: %2; %3").arg(written.failedPath, written.error, done));
+  }
+  if (tapeToOutput || snapshotToOutput) {
+    const FileResult written = WriteStandardOutput(
+        line.streams, tapeToOutput ? std::span<const std::uint8_t>(tape) : image.bytes());
+    if (!written.ok) {
+      const QString done = files.empty()
+                               ? QStringLiteral("nothing was written.")
+                               : QStringLiteral("%1 has been written.").arg(files.front().path);
+      return Refuse(line.err, QStringLiteral("-: %1; %2").arg(written.error, done));
+    }
+    return kSuccess;  // nothing but the file goes to the standard output
   }
   line.out << tapePath << '\n';
   if (snapshotOutPath) line.out << *snapshotOutPath << '\n';
