@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Installs what building and testing The Quintrell Editor needs on Debian 12, then configures
-# and builds. Usage: scripts/setup.sh [--bench] [--no-build] [PRESET...]   (default preset:
-# default). --bench also installs what only bench/ratios needs: snapdump (fuse-emulator-utils),
-# the snapshot tool the command-line tool is compared with, and time(1) for peak memory.
-# --no-build installs and stops.
+# and builds. Usage: scripts/setup.sh [--window] [--bench] [--no-build] [PRESET...]   (default
+# preset: default). --window installs only what the window needs and builds only the window
+# (preset window), as scripts/run.sh does. --bench also installs what only bench/ratios needs:
+# snapdump (fuse-emulator-utils), the snapshot tool the command-line tool is compared with, and
+# time(1) for peak memory. --no-build installs and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev rapidjson-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info
   clang libclang-rt-14-dev)  # clang and its libFuzzer: the fuzz targets
+
+# appstreamcli, which validates the package's metadata in the package test, where the
+# distribution has it.
+if apt-cache show appstream >/dev/null 2>&1; then packages+=(appstream); fi
+
+# What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot
+# library and the fonts its text asks for.
+window_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libspectrum-dev fonts-liberation)
+
 build=true
 presets=()
 for argument in "$@"; do
   case $argument in
+    --window)
+      packages=("${window_packages[@]}")
+      presets+=(window)
+      ;;
     --bench) packages+=(fuse-emulator-utils time) ;;
     --no-build) build=false ;;
     *) presets+=("$argument") ;;
