@@ -12,9 +12,9 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-de
   libbenchmark-dev rapidjson-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info
   clang libclang-rt-14-dev)  # clang and its libFuzzer: the fuzz targets
 
-# appstreamcli, which validates the package's metadata in the package test, where the
-# distribution has it.
-if apt-cache show appstream >/dev/null 2>&1; then packages+=(appstream); fi
+# Installed where the distribution has them: appstreamcli validates the package's metadata in
+# the package test.
+optional=(appstream)
 
 # What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot
 # library and the fonts its text asks for.
@@ -26,6 +26,7 @@ for argument in "$@"; do
   case $argument in
     --window)
       packages=("${window_packages[@]}")
+      optional=()
       presets+=(window)
       ;;
     --bench) packages+=(fuse-emulator-utils time) ;;
@@ -33,15 +34,21 @@ for argument in "$@"; do
     *) presets+=("$argument") ;;
   esac
 done
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+known() { apt-cache show "$1" >/dev/null 2>&1; }
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+wanted=()
+for p in "${optional[@]}"; do
+  if installed "$p"; then continue; fi
+  if known "$p"; then missing+=("$p"); else wanted+=("$p"); fi
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
+    for p in "${wanted[@]}"; do known "$p" && missing+=("$p"); done
+    echo "Installing: ${missing[*]}"
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "Missing packages. Run this as root, then run this script again:" >&2
