@@ -73,7 +73,7 @@ tests_summary() {
   if [[ -z $total ]]; then echo "no test ran"; return; fi
   echo "$((total - failed)) of $total tests passed"
 }
-package_summary() { tail -n 1 "$1" | sed 's/^package test: //'; }
+package_summary() { tail -n 1 "$1" | sed -E 's/^package test: //; s/ on [^ ]+$//'; }
 fuzz_summary() {
   if grep -q '^Skipped' "$1"; then echo "skipped: no clang with libFuzzer"; return; fi
   local targets inputs

@@ -6,6 +6,8 @@
 // and character set (the system's reasons for a failed file come in the user's language; no
 // other category of the C locale is used), and the arguments are decoded from the local 8-bit
 // encoding. QLocale reads the user's locale from the environment by itself.
+#include <unistd.h>
+
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
   (void)in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
   (void)binaryOut.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
   quintrell::cli::StandardStreams streams{&in, &binaryOut};
+  streams.outIsTerminal = ::isatty(STDOUT_FILENO) != 0;
   const int status = quintrell::cli::RunCli(args, out, err, streams);
   out.flush();
   err.flush();

@@ -44,9 +44,19 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
   return {true, {}};
 }
 
+std::optional<QString> StandardOutputRefusal(const StandardStreams& streams) {
+  if (streams.out == nullptr) return QStringLiteral("No standard output");
+  if (streams.outIsTerminal) {
+    return QStringLiteral(
+        "The standard output is a terminal, which a file is not written to: send it to a pipe "
+        "or a file");
+  }
+  return std::nullopt;
+}
+
 FileResult WriteStandardOutput(StandardStreams& streams, std::span<const std::uint8_t> bytes) {
-  if (streams.out == nullptr) {
-    return {false, QStringLiteral("No standard output")};
+  if (const std::optional<QString> refusal = StandardOutputRefusal(streams)) {
+    return {false, *refusal};
   }
   const char* data = reinterpret_cast<const char*>(bytes.data());
   auto left = static_cast<qint64>(bytes.size());

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace quintrell::cli {
 struct StandardStreams {
   QIODevice* in = nullptr;
   QIODevice* out = nullptr;
-  bool inTaken = false;  // the input has been read for one SNAPSHOT already
+  bool inTaken = false;        // the input has been read for one SNAPSHOT already
+  bool outIsTerminal = false;  // the output is a terminal, which takes no file's bytes
 };
 
 /// True for "-", the name that stands for the standard input or output.
@@ -28,7 +30,12 @@ struct StandardStreams {
 [[nodiscard]] FileResult ReadInput(const QString& path, StandardStreams& streams,
                                    std::vector<std::uint8_t>& bytes, std::size_t fileLimit);
 
-/// Writes all of `bytes` to the standard output; the system's reason when it cannot.
+/// Why no file can be written to the standard output (there is none, or it is a terminal,
+/// which a file's bytes would only garble), or nullopt when one can.
+[[nodiscard]] std::optional<QString> StandardOutputRefusal(const StandardStreams& streams);
+
+/// Writes all of `bytes` to the standard output; the refusal above, or the system's reason
+/// when the writing fails.
 [[nodiscard]] FileResult WriteStandardOutput(StandardStreams& streams,
                                              std::span<const std::uint8_t> bytes);
 

@@ -60,7 +60,13 @@ int RunTape(const CommandLine& line) {
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
   // Both files are written whole before either replaces what was there: a failure while
   // writing leaves every old file as it was.
-  // A file for the standard output goes there once the named ones are in place.
+  // A file for the standard output goes there once the named ones are in place; one that
+  // cannot go there is refused before any is written.
+  if (tapeToOutput || snapshotToOutput) {
+    if (const std::optional<QString> refusal = StandardOutputRefusal(line.streams)) {
+      return Refuse(line.err, QStringLiteral("-: %1; nothing was written.").arg(*refusal));
+    }
+  }
   std::vector<PendingWrite> files;
   if (!tapeToOutput) files.push_back({tapePath, tape});
   if (snapshotOutPath && !snapshotToOutput) files.push_back({*snapshotOutPath, image.bytes()});

@@ -21,7 +21,8 @@ CliRun RunTool(const QStringList& args) {
   return run;
 }
 
-CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input) {
+CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input,
+               bool outputIsTerminal) {
   QByteArray inputBytes(reinterpret_cast<const char*>(input.data()),
                         static_cast<qsizetype>(input.size()));
   QBuffer in(&inputBytes);
@@ -30,6 +31,7 @@ CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input) {
   in.open(QIODevice::ReadOnly);
   binaryOut.open(QIODevice::WriteOnly);
   StandardStreams streams{&in, &binaryOut};
+  streams.outIsTerminal = outputIsTerminal;
   QTextStream out(&run.out);
   QTextStream err(&run.err);
   run.status = RunCli(args, out, err, streams);

@@ -27,8 +27,10 @@ struct CliRun {
 
 /// Runs the command in-process through RunCli.
 [[nodiscard]] CliRun RunTool(const QStringList& args);
-/// The same with `input` as the standard input.
-[[nodiscard]] CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input);
+/// The same with `input` as the standard input, and an output that is a terminal when
+/// `outputIsTerminal`.
+[[nodiscard]] CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input,
+                             bool outputIsTerminal = false);
 
 /// The two lines of a usage error: what is wrong, and where `command`'s help is.
 [[nodiscard]] QString UsageErrorText(const QString& problem, const QString& command = {});

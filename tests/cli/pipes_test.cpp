@@ -1,8 +1,11 @@
 // The Quintrell Editor — "-" as a file: a snapshot from the standard input, a file written to
 // the standard output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QProcess>
+#include <cstdlib>
 
 #include "cli.h"
 #include "cli_run.h"
@@ -114,6 +117,41 @@ TEST_F(Pipes, ARefusedEditWritesNothingToTheOutput) {
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(run.rawOut.isEmpty());
+}
+
+// A file's bytes are not sent to a terminal, and a refusal there writes no other file either.
+TEST_F(Pipes, AFileIsNotWrittenToATerminal) {
+  const QStringList commands[] = {
+      {"edit", "-", "-", "colour", "1"},
+      {"tape", "-", "CUP", "-", "--snapshot", scratch.path("b.sna")},
+      {"tape", "-", "CUP", scratch.path("b.tap"), "--snapshot", "-"},
+  };
+  for (const QStringList& args : commands) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const CliRun run = RunTool(args, league, true);
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.rawOut.isEmpty());
+    EXPECT_EQ(run.err,
+              "-: The standard output is a terminal, which a file is not written to: "
+              "send it to a pipe or a file; nothing was written.\n");
+    EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
+  }
+}
+
+// The program tells a terminal from a pipe by itself.
+TEST_F(Pipes, TheProgramTellsATerminal) {
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  QProcess process;
+  process.setStandardOutputFile(QString::fromLocal8Bit(::ptsname(terminal)));
+  process.start(QStringLiteral(QUINTRELL_PROGRAM), {"edit", snapshot, "-", "colour", "1"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), kRefused);
+  EXPECT_TRUE(process.readAllStandardError().contains("is a terminal"));
+  ::close(terminal);
 }
 
 // Without standard streams (a caller that has none), "-" is refused with a sentence.
