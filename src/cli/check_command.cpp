@@ -5,20 +5,22 @@
 
 namespace quintrell::cli {
 
-// The load-time steps that follow acceptance refuse nothing, so they are not run. One file
-// prints "ok" or its reason alone; several print one line each, all on the output, in order.
+// The load-time steps that follow acceptance refuse nothing, so they are not run.
 int RunCheck(const CommandLine& line) {
-  const bool several = line.arguments.size() > 1;
+  if (line.arguments.size() == 1) {
+    const std::variant<GameImage, LoadRefusal> accepted =
+        ReadAcceptedSnapshot(line.arguments.first(), line.streams);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&accepted)) {
+      return Refuse(line.err, refusal->reason);
+    }
+    line.out << "ok\n";
+    return kSuccess;
+  }
+  // Several files: one line each, all on the output, in the order given.
   int status = kSuccess;
   for (const QString& path : line.arguments) {
     const std::variant<GameImage, LoadRefusal> accepted = ReadAcceptedSnapshot(path, line.streams);
-    const auto* refusal = std::get_if<LoadRefusal>(&accepted);
-    if (!several) {
-      if (refusal != nullptr) return Refuse(line.err, refusal->reason);
-      line.out << "ok\n";
-      return kSuccess;
-    }
-    if (refusal != nullptr) {
+    if (const auto* refusal = std::get_if<LoadRefusal>(&accepted)) {
       line.out << NamedReason(path, refusal->reason) << '\n';
       status = kRefused;
     } else {
