@@ -59,9 +59,8 @@ int RunTape(const CommandLine& line) {
   WriteTapeName(image, PadTapeName(tapeName));
   const std::vector<std::uint8_t> tape = ExportDataTape(image);
   // Both files are written whole before either replaces what was there: a failure while
-  // writing leaves every old file as it was.
-  // A file for the standard output goes there once the named ones are in place; one that
-  // cannot go there is refused before any is written.
+  // writing leaves every old file as it was. A file for the standard output goes there once
+  // the named one is in place; one that cannot go there is refused before any is written.
   if (tapeToOutput || snapshotToOutput) {
     if (const std::optional<QString> refusal = StandardOutputRefusal(line.streams)) {
       return Refuse(line.err, QStringLiteral("-: %1; nothing was written.").arg(*refusal));
