@@ -137,9 +137,11 @@ int Print(QTextStream& out, const QString& text) {
   return kSuccess;
 }
 
-// `help` and `help COMMAND`.
+// `help` and `help COMMAND`; `help help` is the overview.
 int RunHelp(const QStringList& words, QTextStream& out, QTextStream& err) {
-  if (words.isEmpty()) return Print(out, UsageText());
+  if (words.isEmpty() || (words.size() == 1 && words.first() == QLatin1String("help"))) {
+    return Print(out, UsageText());
+  }
   const Command* command = FindCommand(words.first());
   if (command == nullptr) {
     return UsageError(err, QStringLiteral("no help for \"%1\": it is not a command").arg(words[0]));

@@ -70,6 +70,7 @@ TEST(Usage, HelpIsPrintedHoweverItIsAskedFor) {
       {{"--help"}, overview},
       {{"-h"}, overview},
       {{"help", "--help"}, overview},
+      {{"help", "help"}, overview},
       {{"--locale", "en_GB", "-h"}, overview},
       {{"help", "edit"}, editHelp},
       {{"edit", "--help"}, editHelp},
