@@ -196,7 +196,7 @@ QString UsageText() {
 }
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, StandardStreams& streams) {
-  ParsedLine parsed = Parse(args);
+  const ParsedLine parsed = Parse(args);
   const QString word = parsed.positional.isEmpty() ? QString() : parsed.positional.first();
   const Command* command = FindCommand(word);
 
