@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <optional>
 
+#include "standard_streams.h"
 #include "user_locale.h"
 
 namespace quintrell::cli {
@@ -17,16 +18,22 @@ struct CommandLine {
   const Locale& locale;
   QTextStream& out;
   QTextStream& err;
-  bool json = false;      // diff's --json
-  bool exitCode = false;  // diff's --exit-code
+  bool json = false;         // diff's --json
+  bool exitCode = false;     // diff's --exit-code
+  StandardStreams& streams;  // what "-" reads and writes
 };
 
 /// Prints `reason` as one line on the error stream and returns kRefused.
 int Refuse(QTextStream& err, const QString& reason);
-/// Prints `problem` and the usage on the error stream and returns kUsageError.
-int UsageError(QTextStream& err, const QString& problem);
+/// Prints `problem` on one line and, on the next, where the usage of `command` (or, without
+/// one, of the tool) can be read; returns kUsageError.
+int UsageError(QTextStream& err, const QString& problem, const QString& command = {});
 
-int RunCheck(const CommandLine& line);  // check SNAPSHOT
+/// A refusal's reason naming `path`, for a command that reads several files: the reason as it
+/// is when it names the file already ("FILE: No such file or directory").
+[[nodiscard]] QString NamedReason(const QString& path, const QString& reason);
+
+int RunCheck(const CommandLine& line);  // check SNAPSHOT...
 int RunDiff(const CommandLine& line);   // diff A B [--json] [--exit-code]
 int RunDump(const CommandLine& line);   // dump SNAPSHOT
 int RunEdit(const CommandLine& line);   // edit SNAPSHOT OUT OPERATION...

@@ -8,20 +8,13 @@
 
 namespace quintrell::cli {
 
-namespace {
-
-// With two files, the reason names the one refused.
-QString NamedReason(const QString& path, const QString& reason) {
-  return reason.startsWith(path + ": ") ? reason : path + ": " + reason;
-}
-
-}  // namespace
-
 int RunDiff(const CommandLine& line) {
-  std::variant<Game, LoadRefusal> loaded[2] = {LoadSnapshotFile(line.arguments.at(0)),
-                                               LoadSnapshotFile(line.arguments.at(1))};
+  std::variant<Game, LoadRefusal> loaded[2] = {
+      LoadSnapshotFile(line.arguments.at(0), line.streams),
+      LoadSnapshotFile(line.arguments.at(1), line.streams)};
   for (int i = 0; i < 2; ++i) {
     if (const auto* refusal = std::get_if<LoadRefusal>(&loaded[i])) {
+      // With two files, the reason names the one refused.
       (void)Refuse(line.err, NamedReason(line.arguments.at(i), refusal->reason));
       return line.exitCode ? int{kTrouble} : int{kRefused};
     }

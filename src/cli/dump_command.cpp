@@ -185,7 +185,8 @@ class OutputSink {
 }  // namespace
 
 int RunDump(const CommandLine& line) {
-  const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
+  const std::variant<Game, LoadRefusal> loaded =
+      LoadSnapshotFile(line.arguments.at(0), line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }

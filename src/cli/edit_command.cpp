@@ -84,7 +84,7 @@ int RunEdit(const CommandLine& line) {
   QString problem;
   std::optional<std::vector<GivenOperation>> operations =
       SplitOperations(line.arguments.mid(2), problem);
-  if (!operations) return UsageError(line.err, problem);
+  if (!operations) return UsageError(line.err, problem, QStringLiteral("edit"));
   if (const std::optional<QString> refusal = ReadArguments(*operations)) {
     return Refuse(line.err, *refusal);
   }
@@ -92,7 +92,7 @@ int RunEdit(const CommandLine& line) {
   if (!out) return Refuse(line.err, problem);
 
   SnapshotOrigin origin;
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, &origin);
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams, &origin);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -105,14 +105,25 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
-  auto file = SnapshotFileBytes(game.image, origin, out->format);
+  // The standard output has no name to choose a format by: it gets the loaded file's own.
+  const bool toOutput = IsStandardStream(out->path);
+  auto file = SnapshotFileBytes(game.image, origin, toOutput ? origin.format : out->format);
   if (const auto* refusal = std::get_if<LoadRefusal>(&file)) {
     return Refuse(line.err, QStringLiteral("%1: %2").arg(out->path, refusal->reason));
+  }
+  const auto& bytes = std::get<std::vector<std::uint8_t>>(file);
+  if (toOutput) {
+    // The snapshot itself is all that goes to the standard output.
+    if (const FileResult written = WriteStandardOutput(line.streams, bytes); !written.ok) {
+      return Refuse(line.err,
+                    QStringLiteral("%1: %2; nothing was written.").arg(out->path, written.error));
+    }
+    return kSuccess;
   }
   // The name is printed once the file is complete and before it replaces anything: output
   // that cannot be written leaves OUT as it was.
   std::optional<QString> unprinted;
-  const PendingWrite pending{out->path, std::get<std::vector<std::uint8_t>>(file)};
+  const PendingWrite pending{out->path, bytes};
   const GroupResult written = WriteFilesSafely(std::span(&pending, 1), {}, [&] {
     unprinted = PrintSavedPaths(line.out, {out->path});
     return !unprinted;

@@ -30,7 +30,8 @@ int RunHint(const CommandLine& line) {
                                            "not \"%1\" and \"%2\".")
                                 .arg(line.arguments.at(2), line.arguments.at(3)));
   }
-  const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
+  const std::variant<Game, LoadRefusal> loaded =
+      LoadSnapshotFile(line.arguments.at(0), line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }

@@ -16,7 +16,8 @@ int RunList(const CommandLine& line) {
     return Refuse(line.err,
                   QStringLiteral("The list must be %1, not \"%2\".").arg(ReportWords(true), word));
   }
-  const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
+  const std::variant<Game, LoadRefusal> loaded =
+      LoadSnapshotFile(line.arguments.at(0), line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }

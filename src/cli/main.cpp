@@ -6,6 +6,9 @@
 // and character set (the system's reasons for a failed file come in the user's language; no
 // other category of the C locale is used), and the arguments are decoded from the local 8-bit
 // encoding. QLocale reads the user's locale from the environment by itself.
+#include <unistd.h>
+
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 #include <clocale>
@@ -25,7 +28,14 @@ int main(int argc, char* argv[]) {
   QStringList args;
   args.reserve(argc > 1 ? argc - 1 : 0);
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  const int status = quintrell::cli::RunCli(args, out, err);
+  // "-" as a file: the same standard streams, unbuffered, as bytes.
+  QFile in;
+  QFile binaryOut;
+  (void)in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+  (void)binaryOut.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+  quintrell::cli::StandardStreams streams{&in, &binaryOut};
+  streams.outIsTerminal = ::isatty(STDOUT_FILENO) != 0;
+  const int status = quintrell::cli::RunCli(args, out, err, streams);
   out.flush();
   err.flush();
   // Output that could not be written (a full disk, a closed pipe) is a failure, never success.

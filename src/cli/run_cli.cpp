@@ -1,6 +1,10 @@
 // The Quintrell Editor — the command line: parse, pick the command, run it.
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+//
+// The tool's own small parser, in the manner of git's: a command word, its positional
+// arguments, and a handful of options. Only the tool's own options are options ("-h" and the
+// long ones below); any other argument is positional, one that begins with "-" included, so
+// that "-" names the standard input or output and a tape name such as "-CUP-" is taken as it
+// is. "--" ends the options: what follows it is positional as given.
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -8,30 +12,113 @@
 
 #include "cli.h"
 #include "commands.h"
-#include "edit_operations.h"
+#include "help_texts.h"
 #include "qt_locale.h"
 
 namespace quintrell::cli {
 namespace {
 
+enum OptionSet : unsigned {
+  kCommonOptions = 0,
+  kSnapshotOption = 1,  // tape's --snapshot OUT
+  kDiffOptions = 2,     // diff's --json and --exit-code
+};
+
 struct Command {
   const char* word;
+  const char* summary;      // its line of the overview
   qsizetype argumentCount;  // positional arguments after the word, at least
-  bool takesMore;           // more may follow, which the command itself reads
-  bool takesSnapshotOption;
+  qsizetype mostArguments;  // at most; -1 for any number
+  unsigned options;
   int (*run)(const CommandLine&);
+  QString (*help)();
 };
 
 constexpr std::array<Command, 8> kCommands = {{
-    {"check", 1, false, false, RunCheck},
-    {"diff", 2, false, false, RunDiff},
-    {"dump", 1, false, false, RunDump},
-    {"edit", 3, true, false, RunEdit},
-    {"hint", 4, false, false, RunHint},
-    {"list", 2, false, false, RunList},
-    {"tape", 3, false, true, RunTape},
-    {"view", 2, false, false, RunView},
+    {"check", "say whether the editor would load each snapshot", 1, -1, kCommonOptions, RunCheck,
+     CheckHelp},
+    {"diff", "print what differs between two snapshots, in the game's terms", 2, 2, kDiffOptions,
+     RunDiff, DiffHelp},
+    {"dump", "print the loaded game as one JSON object", 1, 1, kCommonOptions, RunDump, DumpHelp},
+    {"edit", "apply the window's edits in order, then save the snapshot", 3, -1, kCommonOptions,
+     RunEdit, EditHelp},
+    {"hint", "print the hover report of one cell of a rankings list", 4, 4, kCommonOptions, RunHint,
+     HintHelp},
+    {"list", "print the rows of a rankings list or a league table", 2, 2, kCommonOptions, RunList,
+     ListHelp},
+    {"tape", "export the data tape, and the snapshot beside it if asked", 3, 3, kSnapshotOption,
+     RunTape, TapeHelp},
+    {"view", "print what the editing layout shows for one club", 2, 2, kCommonOptions, RunView,
+     ViewHelp},
 }};
+
+const Command* FindCommand(const QString& word) {
+  const auto command = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [&word](const Command& c) { return word == c.word; });
+  return command == kCommands.end() ? nullptr : &*command;
+}
+
+// The command line taken apart: the positional arguments (the command's word first) and the
+// options, with the first thing wrong with it.
+struct ParsedLine {
+  QStringList positional;
+  std::optional<QString> locale;
+  std::optional<QString> snapshotOut;
+  bool help = false;
+  bool version = false;
+  bool json = false;
+  bool exitCode = false;
+  QString problem;
+};
+
+ParsedLine Parse(const QStringList& args) {
+  ParsedLine parsed;
+  const auto note = [&parsed](const QString& problem) {
+    if (parsed.problem.isEmpty()) parsed.problem = problem;
+  };
+  // --locale NAME, --locale=NAME and the same for --snapshot.
+  const auto valued = [&](qsizetype& i, const QString& option, std::optional<QString>& value) {
+    const QString& argument = args[i];
+    if (argument == option) {
+      if (i + 1 == args.size()) {
+        note(QStringLiteral("%1 needs a value").arg(option));
+      } else {
+        value = args[++i];
+      }
+      return true;
+    }
+    if (argument.startsWith(option + '=')) {
+      value = argument.mid(option.size() + 1);
+      return true;
+    }
+    return false;
+  };
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& argument = args[i];
+    if (argument == QLatin1String("--")) {
+      parsed.positional += args.mid(i + 1);
+      break;
+    }
+    if (valued(i, QStringLiteral("--locale"), parsed.locale) ||
+        valued(i, QStringLiteral("--snapshot"), parsed.snapshotOut)) {
+      continue;
+    }
+    if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+      parsed.help = true;
+    } else if (argument == QLatin1String("--version")) {
+      parsed.version = true;
+    } else if (argument == QLatin1String("--json")) {
+      parsed.json = true;
+    } else if (argument == QLatin1String("--exit-code")) {
+      parsed.exitCode = true;
+    } else if (argument.startsWith(QLatin1String("--"))) {
+      note(QStringLiteral("unknown option \"%1\"").arg(argument));
+    } else {
+      parsed.positional << argument;
+    }
+  }
+  return parsed;
+}
 
 // QLocale turns a name it does not know into the C locale; such a name is refused rather than
 // silently printing money without a currency.
@@ -44,209 +131,132 @@ std::optional<QLocale> LocaleNamed(const QString& name) {
   return locale;
 }
 
-// Only the tool's own long options are options. Every other argument is positional, one that
-// begins with "-" included, so that a tape name such as "-CUP-" or "-h" is taken as it is; a
-// "--" ends the options, and what follows it is positional as given. The options are moved in
-// front of the positional arguments for the parser, which keeps the order of both.
-std::optional<QStringList> ArrangedForParser(const QStringList& args, QString& problem) {
-  static const QStringList kValued = {QStringLiteral("--locale"), QStringLiteral("--snapshot")};
-  QStringList options;
-  QStringList positional;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& argument = args[i];
-    if (argument == QLatin1String("--")) {
-      positional += args.mid(i + 1);
-      break;
-    }
-    if (kValued.contains(argument)) {
-      if (i + 1 == args.size()) {
-        problem = QStringLiteral("%1 needs a value").arg(argument);
-        return std::nullopt;
-      }
-      options << argument << args[++i];
-    } else if (argument.startsWith(QLatin1String("--"))) {
-      options << argument;  // --locale=NAME, --help, or an unknown option the parser reports
-    } else {
-      positional << argument;
-    }
-  }
-  return QStringList{QStringLiteral("quintrell")} + options + QStringList{QStringLiteral("--")} +
-         positional;
+int Print(QTextStream& out, const QString& text) {
+  out << text;
+  out.flush();
+  return kSuccess;
 }
 
-// The edit command and its operations, one a line.
-QString EditUsage() {
-  QString usage = QStringLiteral(
-      "  edit SNAPSHOT OUT OPERATION...\n"
-      "                       apply the operations in order, as the window's edits do, then\n"
-      "                       save the image to OUT (.sna or .SNA); when one is refused, the\n"
-      "                       reason names it and nothing is written. TEAM and DESTINATION\n"
-      "                       1..66, SLOT 0..17, DIVISION 1..3, K 0..3. Operations:\n");
-  for (const EditOperation& operation : EditOperations()) {
-    usage += QStringLiteral("                         ") + OperationSynopsis(operation) + '\n';
+// `help` and `help COMMAND`; `help help` is the overview.
+int RunHelp(const QStringList& words, QTextStream& out, QTextStream& err) {
+  if (words.isEmpty() || (words.size() == 1 && words.first() == QLatin1String("help"))) {
+    return Print(out, UsageText());
   }
-  return usage;
+  const Command* command = FindCommand(words.first());
+  if (command == nullptr) {
+    return UsageError(err, QStringLiteral("no help for \"%1\": it is not a command").arg(words[0]));
+  }
+  if (words.size() > 1) return UsageError(err, QStringLiteral("help takes one command"));
+  return Print(out, command->help());
 }
 
-// The diff command, its output and its exit status.
-QString DiffUsage() {
-  return QStringLiteral(
-      "  diff A B [--json] [--exit-code]\n"
-      "                       print what differs from snapshot A to snapshot B in the game's\n"
-      "                       terms, one line each: each club by team number (name, colour,\n"
-      "                       money, ground, gates, league record and position, and its squad:\n"
-      "                       players added, removed, renamed or changed, by slot), each\n"
-      "                       division's elements and order, the managed club, the rating, the\n"
-      "                       injury table, the repairs, the tape fields, the scout texts, the\n"
-      "                       player pool, and how many of the bytes the editor does not decode\n"
-      "                       differ, by address range. Nothing when they are the same.\n"
-      "                       --json prints one object instead (indented, keys in alphabetical\n"
-      "                       order; every value that changed as a pair [A, B]):\n"
-      "                         identical    true when the two are byte for byte the same\n"
-      "                         teams        [{number (in B), was (the team number in A), name,\n"
-      "                                      renamed [A, B] (only when the name's bytes differ),\n"
-      "                                      changes {field: [A, B]}, squad [{slot, change\n"
-      "                                      (\"added\", \"removed\" or \"changed\"), name,\n"
-      "                                      renamed, changes}]}]; club fields division_bits,\n"
-      "                                      position, balance, capacity, average_gate,\n"
-      "                                      last_home_gate, played, won, drawn, lost, for,\n"
-      "                                      against, colour; player fields position,\n"
-      "                                      status_bits, reserve, injured, games, goals,\n"
-      "                                      strength, and record for a slot empty in both\n"
-      "                         elements     [{kind (\"wage\" or \"valuation\"), division,\n"
-      "                                      element, value}]\n"
-      "                         league       {field: [A, B]}: managed_team, manager_rating,\n"
-      "                                      managed_division_copy, managed_gate_copy,\n"
-      "                                      managed_change_flag, managed_capacity_copy,\n"
-      "                                      golden_boot_marker, tape_marker, tape_data_sum,\n"
-      "                                      tape_header_sum, signature_m, signature_a\n"
-      "                         tape_name    [A, B], or null\n"
-      "                         injuries     [{entry (0..23), value}]\n"
-      "                         repairs      [{repair, marked [A, B], bytes (how many differ)}]\n"
-      "                         order        [{division, team, record, name, was (null when\n"
-      "                                      the club had no team number in A)}]\n"
-      "                         scout_texts  [{address, text}]\n"
-      "                         pool         {bytes_free, records_moved}, or null\n"
-      "                         other_bytes  {count, ranges [[first, last]], header_count,\n"
-      "                                      header_ranges (offsets 0..26)}\n"
-      "                       --exit-code exits as diff(1) does: 0 the same, 1 different,\n"
-      "                       2 trouble (a refused file or a usage error).\n");
+QString ArgumentCount(const Command& command, qsizetype given) {
+  QString wanted;
+  if (command.mostArguments < 0) {
+    wanted = QStringLiteral("at least %1").arg(command.argumentCount);
+  } else {
+    wanted = QString::number(command.argumentCount);
+  }
+  return QStringLiteral("%1 takes %2 argument(s), %3 given")
+      .arg(QLatin1String(command.word), wanted)
+      .arg(given);
 }
 
 }  // namespace
 
 QString UsageText() {
-  const QString head = QStringLiteral(
-      "Usage: quintrell COMMAND ARGS... [--locale NAME]\n"
-      "\n"
-      "Commands:\n"
-      "  check SNAPSHOT       print \"ok\" when the editor would load SNAPSHOT\n");
-  const QString dump = QStringLiteral(
-      "  dump SNAPSHOT        print the loaded game as one JSON object (indented, the keys\n"
-      "                       of each object in alphabetical order)\n");
-  const QString tail = QStringLiteral(
-      "  hint SNAPSHOT players|teams|golden-boot ROW COLUMN\n"
-      "                       print the hover report of the cell at ROW and COLUMN (both from\n"
-      "                       0) of the rankings list as it opens, one line for each of its\n"
-      "                       lines; nothing when the cell has none\n"
-      "  list SNAPSHOT players|teams|golden-boot|division1|division2|division3\n"
-      "                       print the rows of a rankings list or a division's league table\n"
-      "                       as it opens, as \"Select All\" then \"Copy\" put them on the\n"
-      "                       clipboard: comma text, CR LF after every row. The Golden Boot\n"
-      "                       is refused where the window's button is disabled.\n"
-      "  tape SNAPSHOT NAME TAPFILE [--snapshot OUT]\n"
-      "                       export the data tape with the tape name NAME to TAPFILE (its\n"
-      "                       extension becomes .tap); --snapshot also saves the image, holding\n"
-      "                       what the export wrote, to OUT (.sna or .SNA). Both files are\n"
-      "                       written whole before either replaces an older file.\n"
-      "  view SNAPSHOT TEAM   print what the editing layout shows for club TEAM (1..66)\n"
-      "\n"
-      "Options:\n"
-      "  --locale NAME        the locale of money and decimal separators, e.g. en_GB;\n"
-      "                       without it, the user's locale\n"
-      "  --help               print this text\n"
-      "  --version            print the program's name and version\n"
-      "  --                   ends the options: what follows is taken as it is\n"
-      "An argument that begins with a single \"-\" is not an option: a tape name such as\n"
-      "-CUP- is taken as it is.\n"
-      "\n"
-      "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n");
-  return head + DiffUsage() + dump + EditUsage() + tail;
+  QString commands;
+  for (const Command& command : kCommands) {
+    commands += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(command.word), -10)
+                    .arg(QLatin1String(command.summary));
+  }
+  return QStringLiteral(
+             "Usage: quintrell COMMAND ARGS... [--locale NAME]\n"
+             "       quintrell help [COMMAND]\n"
+             "\n"
+             "Checks, prints, edits, compares and exports saved games of The Quintrell, as the\n"
+             "editor's window loads and changes them. A SNAPSHOT may be \"-\", the standard\n"
+             "input; an output file \"-\" is the standard output.\n"
+             "\n"
+             "Commands:\n") +
+         commands +
+         QStringLiteral(
+             "\n"
+             "Options:\n"
+             "  --locale NAME        the locale of money and decimal separators, e.g. en_GB\n"
+             "  -h, --help           print this overview, or a command's help after it\n"
+             "  --version            print the program's name and version\n"
+             "  --                   ends the options: what follows is taken as it is\n"
+             "\n"
+             "Exit status: 0 success, 1 input refused (the reason is printed), 2 usage error.\n"
+             "\n"
+             "'quintrell help COMMAND' or 'quintrell COMMAND --help' shows a command's arguments,\n"
+             "options, exit status and an example; 'man quintrell' describes them all.\n");
 }
 
-int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
-  QCommandLineParser parser;
-  const QCommandLineOption localeOption(QStringLiteral("locale"), QString(),
-                                        QStringLiteral("NAME"));
-  const QCommandLineOption snapshotOption(QStringLiteral("snapshot"), QString(),
-                                          QStringLiteral("OUT"));
-  const QCommandLineOption helpOption(QStringLiteral("help"));
-  const QCommandLineOption versionOption(QStringLiteral("version"));
-  const QCommandLineOption jsonOption(QStringLiteral("json"));
-  const QCommandLineOption exitCodeOption(QStringLiteral("exit-code"));
-  parser.addOptions(
-      {localeOption, snapshotOption, helpOption, versionOption, jsonOption, exitCodeOption});
-  QString problem;
-  const std::optional<QStringList> arranged = ArrangedForParser(args, problem);
-  if (!arranged) return UsageError(err, problem);
-  if (!parser.parse(*arranged)) return UsageError(err, parser.errorText());
-  if (parser.isSet(helpOption)) {
-    out << UsageText();
-    out.flush();
-    return kSuccess;
-  }
-  if (parser.isSet(versionOption)) {
-    out << "quintrell " << QUINTRELL_VERSION << '\n';
-    out.flush();
-    return kSuccess;
-  }
+int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, StandardStreams& streams) {
+  const ParsedLine parsed = Parse(args);
+  const QString word = parsed.positional.isEmpty() ? QString() : parsed.positional.first();
+  const Command* command = FindCommand(word);
 
-  QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) return UsageError(err, QStringLiteral("no command given"));
-  const QString word = positional.takeFirst();
-  const auto command = std::find_if(kCommands.begin(), kCommands.end(),
-                                    [&word](const Command& c) { return word == c.word; });
-  if (command == kCommands.end()) {
+  if (word == QLatin1String("help") && parsed.problem.isEmpty()) {
+    return RunHelp(parsed.positional.mid(1), out, err);
+  }
+  if (parsed.help) {
+    if (word.isEmpty() || word == QLatin1String("help")) return Print(out, UsageText());
+    if (command != nullptr) return Print(out, command->help());
+  }
+  if (parsed.version && parsed.problem.isEmpty()) {
+    return Print(out, QStringLiteral("quintrell " QUINTRELL_VERSION "\n"));
+  }
+  const QString commandWord = command != nullptr ? word : QString();
+  if (!parsed.problem.isEmpty()) return UsageError(err, parsed.problem, commandWord);
+  if (word.isEmpty()) return UsageError(err, QStringLiteral("no command given"));
+  if (command == nullptr) {
     return UsageError(err, QStringLiteral("unknown command \"%1\"").arg(word));
   }
+
+  QStringList positional = parsed.positional.mid(1);
   if (positional.size() < command->argumentCount ||
-      (!command->takesMore && positional.size() > command->argumentCount)) {
-    return UsageError(err, QStringLiteral("%1 takes %2%3 argument(s), %4 given")
-                               .arg(word)
-                               .arg(command->takesMore ? QStringLiteral("at least ") : QString())
-                               .arg(command->argumentCount)
-                               .arg(positional.size()));
+      (command->mostArguments >= 0 && positional.size() > command->mostArguments)) {
+    return UsageError(err, ArgumentCount(*command, positional.size()), word);
   }
-  if (parser.isSet(snapshotOption) && !command->takesSnapshotOption) {
-    return UsageError(err, QStringLiteral("--snapshot belongs to the tape command only"));
+  if (parsed.snapshotOut && (command->options & kSnapshotOption) == 0) {
+    return UsageError(err, QStringLiteral("--snapshot belongs to the tape command only"), word);
   }
-  const bool json = parser.isSet(jsonOption);
-  const bool exitCode = parser.isSet(exitCodeOption);
-  if ((json || exitCode) && word != QLatin1String("diff")) {
-    return UsageError(err,
-                      QStringLiteral("--json and --exit-code belong to the diff command only"));
+  if ((parsed.json || parsed.exitCode) && (command->options & kDiffOptions) == 0) {
+    return UsageError(err, QStringLiteral("--json and --exit-code belong to the diff command only"),
+                      word);
   }
 
   QLocale qlocale;
-  if (parser.isSet(localeOption)) {
-    const QString name = parser.value(localeOption);
-    const std::optional<QLocale> named = LocaleNamed(name);
-    if (!named) return Refuse(err, QStringLiteral("Unknown locale \"%1\".").arg(name));
+  if (parsed.locale) {
+    const std::optional<QLocale> named = LocaleNamed(*parsed.locale);
+    if (!named) return Refuse(err, QStringLiteral("Unknown locale \"%1\".").arg(*parsed.locale));
     qlocale = *named;
   }
   const QtLocale locale(qlocale);
 
-  std::optional<QString> snapshotOut;
-  if (parser.isSet(snapshotOption)) snapshotOut = parser.value(snapshotOption);
-  const int status =
-      command->run(CommandLine{positional, snapshotOut, locale, out, err, json, exitCode});
+  const int status = command->run(CommandLine{positional, parsed.snapshotOut, locale, out, err,
+                                              parsed.json, parsed.exitCode, streams});
   out.flush();
   err.flush();
   return status;
 }
 
-int UsageError(QTextStream& err, const QString& problem) {
-  err << "quintrell: " << problem << '\n' << UsageText();
+int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
+  StandardStreams none;
+  return RunCli(args, out, err, none);
+}
+
+int UsageError(QTextStream& err, const QString& problem, const QString& command) {
+  err << "quintrell: " << problem << '\n';
+  if (command.isEmpty()) {
+    err << "Try 'quintrell --help'.\n";
+  } else {
+    err << "Try 'quintrell " << command << " --help'.\n";
+  }
   err.flush();
   return kUsageError;
 }
@@ -255,6 +265,10 @@ int Refuse(QTextStream& err, const QString& reason) {
   err << reason << '\n';
   err.flush();
   return kRefused;
+}
+
+QString NamedReason(const QString& path, const QString& reason) {
+  return reason.startsWith(path + ": ") ? reason : path + ": " + reason;
 }
 
 }  // namespace quintrell::cli

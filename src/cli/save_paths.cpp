@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "files/save_names.h"
+#include "standard_streams.h"
 
 namespace quintrell::cli {
 
@@ -14,6 +15,8 @@ std::string PathForNameRule(const QString& path) {
 }
 
 std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& problem) {
+  // "-", the standard output, is taken as it is, and gets a .sna.
+  if (IsStandardStream(chosen)) return SnapshotOut{chosen, SnapshotFormat::kSna};
   const SnapshotTarget target = SnapshotSaveTarget(PathForNameRule(chosen));
   const SaveName& name = target.name;
   switch (name.kind) {

@@ -23,7 +23,8 @@ struct SnapshotOut {
 
 /// The file a snapshot chosen as `chosen` is saved to and its format under the snapshot save's
 /// name rule (game.z80 is a .z80, league.old.sna becomes league.sna). nullopt with `problem` set
-/// to one line for the user when the rule refuses the name.
+/// to one line for the user when the rule refuses the name. "-", the standard output, is taken
+/// as it is, and written as a .sna.
 [[nodiscard]] std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& problem);
 
 /// Prints the names of the files a command writes, one a line, and makes sure they have left

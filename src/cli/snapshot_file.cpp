@@ -19,23 +19,26 @@ std::variant<LoadedSnapshot, LoadRefusal> AcceptSnapshotBytes(std::span<const st
   return std::get<LoadedSnapshot>(std::move(read));
 }
 
-std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path) {
+std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path,
+                                                           StandardStreams& streams) {
   if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
   std::vector<std::uint8_t> bytes;
-  if (const FileResult read = ReadWholeFile(path, bytes); !read.ok) {
+  if (const FileResult read = ReadInput(path, streams, bytes, kReadLimit); !read.ok) {
     return LoadRefusal{path + ": " + read.error};
   }
   return AcceptSnapshotBytes(bytes, path);
 }
 
-std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path) {
-  auto read = ReadSnapshotFile(path);
+std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path,
+                                                          StandardStreams& streams) {
+  auto read = ReadSnapshotFile(path, streams);
   if (auto* refusal = std::get_if<LoadRefusal>(&read)) return std::move(*refusal);
   return std::move(std::get<LoadedSnapshot>(read).image);
 }
 
-std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path, SnapshotOrigin* origin) {
-  auto read = ReadSnapshotFile(path);
+std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path, StandardStreams& streams,
+                                                 SnapshotOrigin* origin) {
+  auto read = ReadSnapshotFile(path, streams);
   if (auto* refusal = std::get_if<LoadRefusal>(&read)) return std::move(*refusal);
   LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
   if (origin != nullptr) *origin = std::move(loaded.origin);

@@ -10,6 +10,7 @@
 
 #include "game.h"
 #include "snapshot_format.h"
+#include "standard_streams.h"
 
 namespace quintrell::cli {
 
@@ -24,18 +25,22 @@ struct LoadRefusal {
 [[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> AcceptSnapshotBytes(
     std::span<const std::uint8_t> bytes, const QString& name);
 
-/// Reads the file whole and applies the editor's acceptance test (AcceptSnapshotBytes).
-[[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path);
+/// Reads the file whole (the standard input for "-") and applies the editor's acceptance test
+/// (AcceptSnapshotBytes).
+[[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path,
+                                                                         StandardStreams& streams);
 
 /// The image the editor would take, or the reason it would refuse the file.
-[[nodiscard]] std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path);
+[[nodiscard]] std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path,
+                                                                        StandardStreams& streams);
 
-/// Reads the file whole, applies the editor's acceptance test and runs the core's load-time
-/// steps. A file that cannot be read is refused with its name and the system's reason; a file
-/// that is too short or fails the signature test with the editor's own texts, a snapshot the
-/// editor cannot take with a sentence saying why. `origin`, when given, receives what the file
-/// holds besides the image, for a save.
+/// Reads the file whole (the standard input for "-"), applies the editor's acceptance test and
+/// runs the core's load-time steps. A file that cannot be read is refused with its name and the
+/// system's reason; a file that is too short or fails the signature test with the editor's own
+/// texts, a snapshot the editor cannot take with a sentence saying why. `origin`, when given,
+/// receives what the file holds besides the image, for a save.
 [[nodiscard]] std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path,
+                                                               StandardStreams& streams,
                                                                SnapshotOrigin* origin = nullptr);
 
 /// The bytes of the snapshot file of `format` that holds the image and all else the loaded file

@@ -16,9 +16,17 @@ int RunTape(const CommandLine& line) {
   const QString& snapshotPath = line.arguments.at(0);
   const std::string tapeName = ToCp1252(line.arguments.at(1));
   const QString& tapeChoice = line.arguments.at(2);
+  const bool tapeToOutput = IsStandardStream(tapeChoice);
+  const bool snapshotToOutput = line.snapshotOut && IsStandardStream(*line.snapshotOut);
+  if (tapeToOutput && snapshotToOutput) {
+    return UsageError(line.err,
+                      QStringLiteral("TAPFILE and --snapshot OUT cannot both be \"-\": the "
+                                     "standard output takes one file"),
+                      QStringLiteral("tape"));
+  }
 
   SnapshotOrigin origin;
-  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, &origin);
+  std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams, &origin);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }
@@ -42,12 +50,12 @@ int RunTape(const CommandLine& line) {
 
   const TapeTarget tapeTarget = TapeSaveTarget(PathForNameRule(tapeChoice));
   const SaveName& tapeFile = tapeTarget.name;
-  if (tapeFile.kind != SaveName::Kind::kUse) {
+  if (!tapeToOutput && tapeFile.kind != SaveName::Kind::kUse) {
     return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
                                            "file name before the extension.")
                                 .arg(tapeChoice));
   }
-  const QString tapePath = QString::fromStdString(tapeFile.path);
+  const QString tapePath = tapeToOutput ? tapeChoice : QString::fromStdString(tapeFile.path);
 
   std::optional<SnapshotOut> snapshotOut;
   if (line.snapshotOut) {
@@ -59,28 +67,52 @@ int RunTape(const CommandLine& line) {
       snapshotOut ? std::optional<QString>(snapshotOut->path) : std::nullopt;
 
   WriteTapeName(image, PadTapeName(tapeName));
-  auto tape = TapeFileBytes(ExportDataTape(image), tapeTarget.format);
+  // The standard output gets a .tap, and a snapshot in the loaded file's own format.
+  auto tape = TapeFileBytes(ExportDataTape(image), tapeToOutput ? TapeFormat::kTap
+                                                                : tapeTarget.format);
   if (const auto* refusal = std::get_if<FormatRefusal>(&tape)) {
     return Refuse(line.err, QStringLiteral("%1: %2").arg(tapePath, FromCp1252(refusal->reason)));
   }
+  const auto& tapeBytes = std::get<std::vector<std::uint8_t>>(tape);
   std::variant<std::vector<std::uint8_t>, LoadRefusal> snapshot;
   if (snapshotOut) {
-    snapshot = SnapshotFileBytes(image, origin, snapshotOut->format);
+    snapshot = SnapshotFileBytes(image, origin,
+                                 snapshotToOutput ? origin.format : snapshotOut->format);
     if (const auto* refusal = std::get_if<LoadRefusal>(&snapshot)) {
       return Refuse(line.err, QStringLiteral("%1: %2").arg(*snapshotOutPath, refusal->reason));
     }
   }
-  // Both files are written whole, and their names printed, before either replaces what was
-  // there: a failure while writing or printing leaves every old file as it was.
-  std::vector<PendingWrite> files = {{tapePath, std::get<std::vector<std::uint8_t>>(tape)}};
-  QStringList written = {tapePath};
-  if (snapshotOut) {
+  const bool toOutput = tapeToOutput || snapshotToOutput;
+  if (toOutput) {
+    if (const std::optional<QString> refusal = StandardOutputRefusal(line.streams)) {
+      return Refuse(line.err, QStringLiteral("-: %1; nothing was written.").arg(*refusal));
+    }
+  }
+  // Every named file is written whole, and then the names are printed or the file for the
+  // standard output goes there, before any file replaces what was there: a failure while
+  // writing or printing leaves every old file as it was. Nothing but that file goes to the
+  // standard output.
+  std::vector<PendingWrite> files;
+  QStringList written;
+  if (!tapeToOutput) {
+    files.push_back({tapePath, tapeBytes});
+    written << tapePath;
+  }
+  if (snapshotOut && !snapshotToOutput) {
     files.push_back({*snapshotOutPath, std::get<std::vector<std::uint8_t>>(snapshot)});
     written << *snapshotOutPath;
   }
   std::optional<QString> unprinted;
   const GroupResult result = WriteFilesSafely(files, {}, [&] {
-    unprinted = PrintSavedPaths(line.out, written);
+    if (!toOutput) {
+      unprinted = PrintSavedPaths(line.out, written);
+    } else if (const FileResult sent = WriteStandardOutput(
+                   line.streams, tapeToOutput ? std::span<const std::uint8_t>(tapeBytes)
+                                              : std::span<const std::uint8_t>(
+                                                    std::get<std::vector<std::uint8_t>>(snapshot)));
+               !sent.ok) {
+      unprinted = sent.error;
+    }
     return !unprinted;
   });
   if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));

@@ -106,7 +106,8 @@ int RunView(const CommandLine& line) {
                                 .arg(map::kTeams)
                                 .arg(Printable(line.arguments.at(1))));
   }
-  const std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(line.arguments.at(0));
+  const std::variant<Game, LoadRefusal> loaded =
+      LoadSnapshotFile(line.arguments.at(0), line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return Refuse(line.err, refusal->reason);
   }

@@ -1,6 +1,7 @@
 // The Quintrell Editor — running the command-line tool in tests.
 #include "cli_run.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,8 +21,37 @@ CliRun RunTool(const QStringList& args) {
   return run;
 }
 
+CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input,
+               bool outputIsTerminal) {
+  QByteArray inputBytes(reinterpret_cast<const char*>(input.data()),
+                        static_cast<qsizetype>(input.size()));
+  QBuffer in(&inputBytes);
+  CliRun run;
+  QBuffer binaryOut(&run.rawOut);
+  in.open(QIODevice::ReadOnly);
+  binaryOut.open(QIODevice::WriteOnly);
+  StandardStreams streams{&in, &binaryOut};
+  streams.outIsTerminal = outputIsTerminal;
+  QTextStream out(&run.out);
+  QTextStream err(&run.err);
+  run.status = RunCli(args, out, err, streams);
+  out.flush();
+  err.flush();
+  return run;
+}
+
+QString UsageErrorText(const QString& problem, const QString& command) {
+  const QString where = command.isEmpty() ? QString() : command + ' ';
+  return QStringLiteral("quintrell: %1\nTry 'quintrell %2--help'.\n").arg(problem, where);
+}
+
 ProcessRun RunProgram(const QStringList& args) {
+  return RunProgram(args, QString());
+}
+
+ProcessRun RunProgram(const QStringList& args, const QString& input) {
   QProcess process;
+  if (!input.isEmpty()) process.setStandardInputFile(input);
   process.start(QStringLiteral(QUINTRELL_PROGRAM), args);
   ProcessRun run;
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {

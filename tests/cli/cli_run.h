@@ -22,10 +22,18 @@ struct CliRun {
   int status = -1;
   QString out;
   QString err;
+  QByteArray rawOut;  // what was written as bytes to the standard output ("-" as OUT)
 };
 
 /// Runs the command in-process through RunCli.
 [[nodiscard]] CliRun RunTool(const QStringList& args);
+/// The same with `input` as the standard input, and an output that is a terminal when
+/// `outputIsTerminal`.
+[[nodiscard]] CliRun RunTool(const QStringList& args, std::span<const std::uint8_t> input,
+                             bool outputIsTerminal = false);
+
+/// The two lines of a usage error: what is wrong, and where `command`'s help is.
+[[nodiscard]] QString UsageErrorText(const QString& problem, const QString& command = {});
 
 /// Runs the built `quintrell` executable; `out` and `err` are its bytes decoded as UTF-8, and
 /// `rawOut` its standard output as bytes.
@@ -36,6 +44,8 @@ struct ProcessRun {
   QString err;
 };
 [[nodiscard]] ProcessRun RunProgram(const QStringList& args);
+/// The same with the file `input` as its standard input.
+[[nodiscard]] ProcessRun RunProgram(const QStringList& args, const QString& input);
 
 /// A scratch folder for one test.
 class Scratch {

@@ -154,11 +154,11 @@ TEST_F(DiffCommand, ExitStatusFollowsTheToolOrDiffWithExitCode) {
        2,
        false,
        notTheGame + ": Not a Quintrell Snapshot!\n"},
-      {{"diff", original}, 2, false, UsageText()},
-      {{"diff", original, "--exit-code"}, 2, false, UsageText()},
-      {{"diff", original, after, original}, 2, false, UsageText()},
-      {{"dump", original, "--json"}, 2, false, UsageText()},
-      {{"check", original, "--exit-code"}, 2, false, UsageText()},
+      {{"diff", original}, 2, false, "\nTry 'quintrell diff --help'.\n"},
+      {{"diff", original, "--exit-code"}, 2, false, "\nTry 'quintrell diff --help'.\n"},
+      {{"diff", original, after, original}, 2, false, "\nTry 'quintrell diff --help'.\n"},
+      {{"dump", original, "--json"}, 2, false, "\nTry 'quintrell dump --help'.\n"},
+      {{"check", original, "--exit-code"}, 2, false, "\nTry 'quintrell check --help'.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -190,7 +190,7 @@ TEST(Version, PrintsTheNameAndVersionOnOneLine) {
   EXPECT_EQ(program.status, 0);
   EXPECT_EQ(program.out, line);
   EXPECT_TRUE(UsageText().contains("--version"));
-  EXPECT_TRUE(UsageText().contains("diff A B [--json] [--exit-code]"));
+  EXPECT_TRUE(RunTool({"help", "diff"}).out.contains("diff A B [--json] [--exit-code]"));
 }
 
 }  // namespace

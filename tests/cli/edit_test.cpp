@@ -462,7 +462,9 @@ TEST_F(EditCommand, AnUnknownOperationOrAMissingArgumentIsAUsageError) {
     const CliRun run = Edit(operations);
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.contains(UsageText()));
+    EXPECT_TRUE(run.err.startsWith("quintrell: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("\nTry 'quintrell edit --help'.\n")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 2);
     EXPECT_FALSE(QFile::exists(out));
   }
   EXPECT_EQ(RunTool({"edit", snapshot}).status, kUsageError);

@@ -6,53 +6,130 @@
 
 #include "cli.h"
 #include "cli_run.h"
+#include "edit_operations.h"
+#include "help_texts.h"
 #include "small_league.h"
 
 namespace quintrell::cli::testing {
 namespace {
 
-TEST(Usage, AUsageErrorExits2WithTheUsageOnTheErrorStream) {
-  const QStringList cases[] = {
-      {},
-      {"frob", "league.sna"},
-      {"list", "league.sna"},
-      {"hint", "league.sna", "players", "0"},
-      {"check"},
-      {"check", "a.sna", "b.sna"},
-      {"dump"},
-      {"view", "league.sna"},
-      {"view", "league.sna", "1", "2"},
-      {"tape", "league.sna", "NAME"},
-      {"tape", "league.sna", "NAME", "t.tap", "extra"},
-      {"dump", "league.sna", "--snapshot", "out.sna"},
-      {"check", "league.sna", "--bogus"},
-      {"check", "league.sna", "--locale"},
-      {"check", "--snapshot"},
+// A usage error is two lines on the error stream: what is wrong, and where the help is.
+TEST(Usage, AUsageErrorSaysWhatIsWrongAndWhereTheHelpIs) {
+  const struct {
+    QStringList args;
+    const char* problem;
+    const char* command;  // whose help the second line names; "" for the overview
+  } cases[] = {
+      {{}, "no command given", ""},
+      {{"frob", "league.sna"}, "unknown command \"frob\"", ""},
+      {{"frob", "--help"}, "unknown command \"frob\"", ""},
+      {{"-CUP-"}, "unknown command \"-CUP-\"", ""},
+      {{"list", "league.sna"}, "list takes 2 argument(s), 1 given", "list"},
+      {{"hint", "league.sna", "players", "0"}, "hint takes 4 argument(s), 3 given", "hint"},
+      {{"check"}, "check takes at least 1 argument(s), 0 given", "check"},
+      {{"dump"}, "dump takes 1 argument(s), 0 given", "dump"},
+      {{"view", "league.sna"}, "view takes 2 argument(s), 1 given", "view"},
+      {{"view", "league.sna", "1", "2"}, "view takes 2 argument(s), 3 given", "view"},
+      {{"tape", "league.sna", "NAME"}, "tape takes 3 argument(s), 2 given", "tape"},
+      {{"tape", "league.sna", "NAME", "t.tap", "extra"},
+       "tape takes 3 argument(s), 4 given",
+       "tape"},
+      {{"tape", "league.sna", "NAME", "-", "--snapshot", "-"},
+       "TAPFILE and --snapshot OUT cannot both be \"-\": the standard output takes one file",
+       "tape"},
+      {{"dump", "league.sna", "--snapshot", "out.sna"},
+       "--snapshot belongs to the tape command only",
+       "dump"},
+      {{"check", "league.sna", "--bogus"}, "unknown option \"--bogus\"", "check"},
+      {{"check", "league.sna", "--help=no"}, "unknown option \"--help=no\"", "check"},
+      {{"check", "league.sna", "--locale"}, "--locale needs a value", "check"},
+      {{"check", "--snapshot"}, "--snapshot needs a value", "check"},
+      {{"--bogus", "--version"}, "unknown option \"--bogus\"", ""},
+      {{"help", "frob"}, "no help for \"frob\": it is not a command", ""},
+      {{"help", "check", "dump"}, "help takes one command", ""},
+      {{"edit", "league.sna", "out.sna", "frob"}, "unknown edit operation \"frob\"", "edit"},
   };
-  for (const QStringList& args : cases) {
-    SCOPED_TRACE(args.join(' ').toStdString());
-    const CliRun run = RunTool(args);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliRun run = RunTool(c.args);
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.contains(UsageText()));
+    EXPECT_EQ(run.err, UsageErrorText(QString::fromUtf8(c.problem), QString::fromUtf8(c.command)));
   }
 }
 
-TEST(Usage, TheUsageNamesTheCommands) {
-  const QString usage = UsageText();
-  for (const char* command :
-       {"check SNAPSHOT", "dump SNAPSHOT", "edit SNAPSHOT OUT OPERATION...",
-        "hint SNAPSHOT players|teams|golden-boot ROW COLUMN",
-        "list SNAPSHOT players|teams|golden-boot|division1|division2|division3",
-        "reorder DIVISION ROWS TARGET", "tape SNAPSHOT NAME TAPFILE", "view SNAPSHOT TEAM"}) {
-    EXPECT_TRUE(usage.contains(command)) << command;
+// The overview and each command's help go to the output, exit 0, however they are asked for.
+TEST(Usage, HelpIsPrintedHoweverItIsAskedFor) {
+  const QString overview = UsageText();
+  const QString editHelp = RunTool({"help", "edit"}).out;
+  const struct {
+    QStringList args;
+    const QString& text;
+  } cases[] = {
+      {{"help"}, overview},
+      {{"--help"}, overview},
+      {{"-h"}, overview},
+      {{"help", "--help"}, overview},
+      {{"help", "help"}, overview},
+      {{"--locale", "en_GB", "-h"}, overview},
+      {{"help", "edit"}, editHelp},
+      {{"edit", "--help"}, editHelp},
+      {{"edit", "-h"}, editHelp},
+      {{"--help", "edit"}, editHelp},
+      {{"edit", "league.sna", "out.sna", "frob", "--help"}, editHelp},
+      {{"edit", "--bogus", "--help"}, editHelp},
+  };
+  ASSERT_TRUE(editHelp.startsWith("Usage: quintrell edit SNAPSHOT OUT OPERATION...\n"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const CliRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, kSuccess);
+    EXPECT_EQ(run.out, c.text);
+    EXPECT_EQ(run.err, "");
   }
 }
 
-TEST(Usage, HelpPrintsTheUsage) {
-  const CliRun run = RunTool({"--help"});
-  EXPECT_EQ(run.status, kSuccess);
-  EXPECT_EQ(run.out, UsageText());
+// The overview names every command on a line of its own and says where to read more; each
+// command's help has its usage, its arguments, its exit status and an example.
+TEST(Usage, EachCommandHasAHelpOfItsOwn) {
+  const QString overview = UsageText();
+  EXPECT_TRUE(overview.contains("'quintrell help COMMAND'"));
+  EXPECT_TRUE(overview.contains("'man quintrell'"));
+  const std::pair<const char*, const char*> commands[] = {
+      {"check", "check SNAPSHOT..."},
+      {"diff", "diff A B [--json] [--exit-code]"},
+      {"dump", "dump SNAPSHOT"},
+      {"edit", "edit SNAPSHOT OUT OPERATION..."},
+      {"hint", "hint SNAPSHOT players|teams|golden-boot ROW COLUMN"},
+      {"list", "list SNAPSHOT players|teams|golden-boot|division1|division2|division3"},
+      {"tape", "tape SNAPSHOT NAME TAPFILE [--snapshot OUT]"},
+      {"view", "view SNAPSHOT TEAM"},
+  };
+  for (const auto& [word, synopsis] : commands) {
+    SCOPED_TRACE(word);
+    EXPECT_TRUE(overview.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(word))));
+    const QString help = RunTool({"help", word}).out;
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quintrell %1\n").arg(synopsis)));
+    for (const char* part : {"\nArguments:\n", "\nOptions:\n", "\nExit status: ",
+                             "\nExample:\n  quintrell ", "--locale NAME", "-h, --help"}) {
+      EXPECT_TRUE(help.contains(part)) << part;
+    }
+    EXPECT_FALSE(help.contains('\r'));
+    for (const QString& line : help.split('\n')) EXPECT_LE(line.size(), 90) << line.toStdString();
+  }
+}
+
+// Every operation of edit is in its help with its arguments and what it does.
+TEST(Usage, TheEditHelpListsEveryOperation) {
+  const QString help = RunTool({"help", "edit"}).out;
+  for (const EditOperation& operation : EditOperations()) {
+    SCOPED_TRACE(operation.word);
+    const QString summary = EditOperationSummary(QLatin1String(operation.word));
+    EXPECT_FALSE(summary.isEmpty());
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  %1\n%2%3\n")
+                                  .arg(OperationSynopsis(operation), QString(23, ' '), summary)));
+  }
+  EXPECT_TRUE(help.contains("reorder DIVISION ROWS TARGET"));
 }
 
 TEST(Usage, AnUnknownLocaleIsRefused) {
@@ -72,20 +149,31 @@ TEST(Usage, OptionsMayStandBeforeTheCommand) {
   EXPECT_TRUE(run.out.contains(QString::fromUtf8("Label18=Team Value: \u00A39,500\n")));
 }
 
-// Only the tool's own long options are options: a tape name that begins with "-" is a name.
-TEST(Usage, ArgumentsThatBeginWithOneDashArePositional) {
+// Only the tool's own options are options: a tape name that begins with "-" is a name, and
+// after "--" so is one that would be an option.
+TEST(Usage, ArgumentsThatAreNotTheToolsOptionsArePositional) {
   const Scratch scratch;
   const QString file = scratch.write("league.sna", SmallLeague().build());
-  const std::pair<const char*, const char*> cases[] = {
-      {"-h", "-H        "}, {"-CUP-", "-CUP-     "}, {"-", "-         "}};
-  for (const auto& [name, stored] : cases) {
-    SCOPED_TRACE(name);
+  const struct {
+    bool afterDashes;
+    const char* name;
+    const char* stored;
+  } cases[] = {
+      {false, "-CUP-", "-CUP-     "}, {false, "-", "-         "},    {true, "-h", "-H        "},
+      {true, "--help", "--HELP    "}, {true, "-CUP-", "-CUP-     "}, {true, "--", "--        "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const QString tap = scratch.path("dash.tap");
-    const CliRun run = RunTool({"tape", file, name, tap, "--locale", "en_GB"});
+    QStringList args = {"tape", file, "--locale", "en_GB"};
+    if (c.afterDashes) args << "--";
+    args << c.name << tap;
+    const CliRun run = RunTool(args);
     ASSERT_EQ(run.status, kSuccess) << run.err.toStdString();
+    EXPECT_EQ(run.out, tap + '\n');
     const std::vector<std::uint8_t> tape = ReadBytes(tap);
     ASSERT_EQ(tape.size(), 14422u);
-    EXPECT_EQ(std::string(tape.begin() + 3, tape.begin() + 13), stored);
+    EXPECT_EQ(std::string(tape.begin() + 3, tape.begin() + 13), c.stored);
   }
 }
 
@@ -116,7 +204,12 @@ TEST(Program, ExitsWithTheCommandsStatus) {
   const ProcessRun usage = RunProgram({"frob"});
   EXPECT_EQ(usage.status, kUsageError);
   EXPECT_EQ(usage.out, "");
-  EXPECT_TRUE(usage.err.contains(UsageText()));
+  EXPECT_EQ(usage.err, UsageErrorText("unknown command \"frob\""));
+
+  const ProcessRun help = RunProgram({"check", "-h"});
+  EXPECT_EQ(help.status, kSuccess);
+  EXPECT_TRUE(help.out.startsWith("Usage: quintrell check SNAPSHOT...\n"));
+  EXPECT_EQ(help.err, "");
 }
 
 TEST(Program, PrintsMoneyAsUtf8) {

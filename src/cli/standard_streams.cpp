@@ -1,0 +1,72 @@
+// The Quintrell Editor — "-" as a file: the standard input and output of the tool.
+#include "standard_streams.h"
+
+#include <algorithm>
+
+namespace quintrell::cli {
+
+bool IsStandardStream(const QString& path) {
+  return path == QLatin1String("-");
+}
+
+FileResult ReadInput(const QString& path, StandardStreams& streams,
+                     std::vector<std::uint8_t>& bytes, std::size_t fileLimit) {
+  if (!IsStandardStream(path)) return ReadWholeFile(path, bytes, fileLimit);
+  if (streams.in == nullptr) {
+    return {false, QStringLiteral("No standard input")};
+  }
+  if (streams.inTaken) {
+    return {false, QStringLiteral("The standard input holds one snapshot; it has been read "
+                                  "already for an earlier \"-\".")};
+  }
+  streams.inTaken = true;
+  // One byte past the limit tells a stream that goes on.
+  constexpr std::size_t kLimit = kReadLimit + 1;
+  bytes.clear();
+  std::size_t filled = 0;
+  while (filled < kLimit) {
+    if (filled == bytes.size()) {
+      bytes.resize(std::min(kLimit, std::max<std::size_t>(bytes.size() * 2, 64 * 1024)));
+    }
+    const qint64 got = streams.in->read(reinterpret_cast<char*>(bytes.data() + filled),
+                                        static_cast<qint64>(bytes.size() - filled));
+    if (got < 0) return {false, streams.in->errorString()};
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  if (filled > kReadLimit) {
+    bytes.clear();
+    return {false, QStringLiteral("The standard input holds more than %1 MiB, more than any "
+                                  "snapshot, so it is not read on.")
+                       .arg(kReadLimit >> 20)};
+  }
+  return {true, {}};
+}
+
+std::optional<QString> StandardOutputRefusal(const StandardStreams& streams) {
+  if (streams.out == nullptr) return QStringLiteral("No standard output");
+  if (streams.outIsTerminal) {
+    return QStringLiteral(
+        "The standard output is a terminal, which a file is not written to: send it to a pipe "
+        "or a file");
+  }
+  return std::nullopt;
+}
+
+FileResult WriteStandardOutput(StandardStreams& streams, std::span<const std::uint8_t> bytes) {
+  if (const std::optional<QString> refusal = StandardOutputRefusal(streams)) {
+    return {false, *refusal};
+  }
+  const char* data = reinterpret_cast<const char*>(bytes.data());
+  auto left = static_cast<qint64>(bytes.size());
+  while (left > 0) {
+    const qint64 written = streams.out->write(data, left);
+    if (written <= 0) return {false, streams.out->errorString(), WriteStage::kWrite};
+    data += written;
+    left -= written;
+  }
+  return {true, {}};
+}
+
+}  // namespace quintrell::cli

@@ -1,0 +1,42 @@
+// The Quintrell Editor — "-" as a file: the standard input and output of the tool.
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "file_io.h"
+
+namespace quintrell::cli {
+
+/// Where "-" reads and writes. The program passes its standard input and output; a caller
+/// without them (nullptr) refuses "-" with a sentence.
+struct StandardStreams {
+  QIODevice* in = nullptr;
+  QIODevice* out = nullptr;
+  bool inTaken = false;        // the input has been read for one SNAPSHOT already
+  bool outIsTerminal = false;  // the output is a terminal, which takes no file's bytes
+};
+
+/// True for "-", the name that stands for the standard input or output.
+[[nodiscard]] bool IsStandardStream(const QString& path);
+
+/// Reads the file at `path` whole, at most `fileLimit` bytes of it (as ReadWholeFile), or, for
+/// "-", the standard input to its end. The input is read once, and at most kReadLimit bytes of
+/// it: more than that (an endless stream) is refused with a sentence instead of being read on.
+[[nodiscard]] FileResult ReadInput(const QString& path, StandardStreams& streams,
+                                   std::vector<std::uint8_t>& bytes, std::size_t fileLimit);
+
+/// Why no file can be written to the standard output (there is none, or it is a terminal,
+/// which a file's bytes would only garble), or nullopt when one can.
+[[nodiscard]] std::optional<QString> StandardOutputRefusal(const StandardStreams& streams);
+
+/// Writes all of `bytes` to the standard output; the refusal above, or the system's reason
+/// when the writing fails.
+[[nodiscard]] FileResult WriteStandardOutput(StandardStreams& streams,
+                                             std::span<const std::uint8_t> bytes);
+
+}  // namespace quintrell::cli
