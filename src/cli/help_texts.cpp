@@ -9,8 +9,9 @@ namespace quintrell::cli {
 namespace {
 
 const QString kSnapshotArgument = QStringLiteral(
-    "  SNAPSHOT             a saved game, loaded as the editor's \"Load Snapshot\" loads it;\n"
-    "                       \"-\" reads it from the standard input\n");
+    "  SNAPSHOT             a saved game (.sna, .z80 or .szx, 48K or 128K), loaded as the\n"
+    "                       editor's \"Load Snapshot\" loads it; \"-\" reads it from the\n"
+    "                       standard input\n");
 
 const QString kStatus = QStringLiteral(
     "Exit status: 0 success, 1 input refused (one line on stderr says why), 2 usage error.\n");
@@ -174,12 +175,13 @@ QString TapeHelp() {
          QStringLiteral(
              "  NAME                 the tape name: at most 10 characters, not only blanks; a\n"
              "                       name that begins with \"-\" comes after \"--\"\n"
-             "  TAPFILE              the tape file; its extension becomes .tap; \"-\" writes the\n"
-             "                       tape to the standard output (and nothing else goes there)\n"
+             "  TAPFILE              the tape file: a name ending .tzx is a .tzx, any other's\n"
+             "                       extension becomes .tap; \"-\" writes the .tap to the\n"
+             "                       standard output (and nothing else goes there)\n"
              "\n"
              "Options:\n"
              "  --snapshot OUT       also save the image, holding what the export wrote into it,\n"
-             "                       to OUT (.sna or .SNA; \"-\" for the standard output)\n") +
+             "                       to OUT (as edit's OUT; \"-\" for the standard output)\n") +
          CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
          QStringLiteral(
              "\n"
@@ -206,9 +208,11 @@ QString EditHelp() {
              "Arguments:\n") +
          kSnapshotArgument +
          QStringLiteral(
-             "  OUT                  the snapshot written (.sna or .SNA: league.old.sna is\n"
-             "                       saved as league.sna); \"-\" writes it to the standard\n"
-             "                       output, and nothing else goes there\n"
+             "  OUT                  the snapshot written, in the format its name ends with:\n"
+             "                       .z80 or .szx (any case), with all else the loaded file\n"
+             "                       holds; otherwise a .sna (league.old.sna is saved as\n"
+             "                       league.sna); \"-\" writes it to the standard output in\n"
+             "                       the loaded file's format, and nothing else goes there\n"
              "  OPERATION...         each a word and its arguments: TEAM and DESTINATION 1..66,\n"
              "                       SLOT 0..17, DIVISION 1..3, K 0..3\n"
              "\n"
