@@ -118,6 +118,28 @@ TEST_F(FormatsCommand, EditWritesTheFormatOfItsNameKeepingAllElse) {
   }
 }
 
+// The standard output has no name to tell a format by: a snapshot sent there is of the kind
+// the loaded file was, so a 128K game piped on stays a 128K game.
+TEST_F(FormatsCommand, ASnapshotSentToTheStandardOutputKeepsTheLoadedFormat) {
+  for (const GameFile& game : kGameFiles) {
+    SCOPED_TRACE(game.name);
+    const Bytes in = fixture::MakeSpectrumFile(sna, game.file);
+    const QString named = scratch.path(QString("named-") + game.name);
+    ASSERT_EQ(RunTool({"edit", write(game), named, "colour", "1"}).status, kSuccess);
+    const CliRun piped = RunTool({"edit", "-", "-", "colour", "1"}, in);
+    ASSERT_EQ(piped.status, kSuccess) << piped.err.toStdString();
+    EXPECT_EQ(Bytes(piped.rawOut.begin(), piped.rawOut.end()), ReadBytes(named));
+    const CliRun taped =
+        RunTool({"tape", "-", "CUP", scratch.path("cup.tap"), "--snapshot", "-"}, in);
+    ASSERT_EQ(taped.status, kSuccess) << taped.err.toStdString();
+    EXPECT_EQ(
+        facts(named).machine,
+        fixture::ReadSnapFacts(Bytes(taped.rawOut.begin(), taped.rawOut.end()), game.file.format)
+            .value_or(fixture::SnapFacts{})
+            .machine);
+  }
+}
+
 TEST_F(FormatsCommand, TapeWritesATzxForATzxNameAndTheSnapshotInItsFormat) {
   const QString in = write(kGameFiles[3]);
   const CliRun run = RunTool(
