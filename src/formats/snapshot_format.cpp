@@ -30,12 +30,13 @@ constexpr std::uint8_t kHighPageOf1ffd = 0x10;   // port 0x1FFD bit 4, on machin
 constexpr std::uint8_t kHighPagesOf7ffd = 0xC0;  // port 0x7FFD bits 6-7, likewise
 
 // The kind libspectrum tells the file to be from its content alone, or else from its name too,
-// when it is one it reads for the editor.
+// when it is one it reads for the editor. The file is taken as it is: the library's identifying
+// of a compressed file would unpack it first, and a damaged bzip2 stream (the three bytes "BZh"
+// are enough) keeps it unpacking for ever.
 std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> bytes,
                                                const char* fileName) {
   libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
-  libspectrum_class_t kind = LIBSPECTRUM_CLASS_UNKNOWN;
-  if (libspectrum_identify_file_with_class(&type, &kind, fileName, bytes.data(), bytes.size()) !=
+  if (libspectrum_identify_file_raw(&type, fileName, bytes.data(), bytes.size()) !=
       LIBSPECTRUM_ERROR_NONE) {
     return std::nullopt;
   }

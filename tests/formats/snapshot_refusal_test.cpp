@@ -95,6 +95,11 @@ std::vector<RefusalCase> Refusals() {
        "Not a Quintrell Snapshot!"},
       {"short .sna", Truncated(Game(), 15143), "game.sna",
        "The file is 15,143 bytes long; a 48K snapshot has 49,179 bytes."},
+      // Compressed files are not unpacked: a damaged bzip2 stream would be unpacked for ever.
+      {"start of a bzip2 stream", Bytes{'B', 'Z', 'h'}, "game.z80",
+       "The file is 3 bytes long; a 48K snapshot has 49,179 bytes."},
+      {"start of a gzip stream", Bytes{0x1F, 0x8B, 0x08, 0x00}, "game.szx",
+       "The file is 4 bytes long; a 48K snapshot has 49,179 bytes."},
   };
 }
 
