@@ -20,15 +20,16 @@ int RunHint(const CommandLine& line) {
   const QString& word = line.arguments.at(1);
   const std::optional<ReportChoice> choice = ReportNamed(word, false);
   if (!choice) {
-    return Refuse(line.err,
-                  QStringLiteral("The list must be %1, not \"%2\".").arg(ReportWords(false), word));
+    return Refuse(line.err, QStringLiteral("The list must be %1, not \"%2\".")
+                                .arg(ReportWords(false), Printable(word)));
   }
   const std::optional<int> row = WholeNumberIn(line.arguments.at(2), 0, kLargestIndex);
   const std::optional<int> column = WholeNumberIn(line.arguments.at(3), 0, kLargestIndex);
   if (!row || !column) {
-    return Refuse(line.err, QStringLiteral("ROW and COLUMN must be row and column numbers from 0, "
-                                           "not \"%1\" and \"%2\".")
-                                .arg(line.arguments.at(2), line.arguments.at(3)));
+    return Refuse(line.err,
+                  QStringLiteral("ROW and COLUMN must be row and column numbers from 0, "
+                                 "not \"%1\" and \"%2\".")
+                      .arg(Printable(line.arguments.at(2)), Printable(line.arguments.at(3))));
   }
   const std::variant<Game, LoadRefusal> loaded =
       LoadSnapshotFile(line.arguments.at(0), line.streams);

@@ -2,6 +2,7 @@
 // the rows of a report list as "Select All" then "Copy" puts them on the clipboard.
 #include "cli.h"
 #include "commands.h"
+#include "edit_apply.h"
 #include "report_lists.h"
 #include "reports/report_list.h"
 #include "snapshot_file.h"
@@ -13,8 +14,9 @@ int RunList(const CommandLine& line) {
   const QString& word = line.arguments.at(1);
   const std::optional<ReportChoice> choice = ReportNamed(word, true);
   if (!choice) {
-    return Refuse(line.err,
-                  QStringLiteral("The list must be %1, not \"%2\".").arg(ReportWords(true), word));
+    return Refuse(
+        line.err,
+        QStringLiteral("The list must be %1, not \"%2\".").arg(ReportWords(true), Printable(word)));
   }
   const std::variant<Game, LoadRefusal> loaded =
       LoadSnapshotFile(line.arguments.at(0), line.streams);

@@ -125,6 +125,10 @@ TEST_F(ReportCommands, RefusalsSayWhy) {
       {{"hint", snapshot, "teams", "0", "5"}, kRefused, "there is no cell at row 0, column 5"},
       {{"hint", snapshot, "players", "-1", "0"}, kRefused, "ROW and COLUMN must be"},
       {{"hint", snapshot, "players", "0", "x"}, kRefused, "ROW and COLUMN must be"},
+      // A word with a line break is quoted on the refusal's one line.
+      {{"list", snapshot, "pla\nyers"}, kRefused, "not \"pla\\x0Ayers\".\n"},
+      {{"hint", snapshot, "players\n", "0", "0"}, kRefused, "not \"players\\x0A\".\n"},
+      {{"hint", snapshot, "players", "1\n", "0"}, kRefused, "not \"1\\x0A\" and \"0\".\n"},
       {{"list", scratch.path("missing.sna"), "teams"}, kRefused, "missing.sna"},
       {{"list", snapshot}, kUsageError, "list takes 2 argument(s), 1 given"},
       {{"hint", snapshot, "players", "0"}, kUsageError, "hint takes 4 argument(s), 3 given"},
