@@ -149,7 +149,6 @@ void Rankings(fuzz::InputGame& input, RankingsMode mode, const Locale& locale) {
   const std::size_t rows = list.rows.size();
   if (parts & kCopy) {
     (void)CopySelectedRows(list.rows, ChooseRows(work, kMaxSelected, rows));
-    if (parts & kClick) CheckSelectAll(list);
   }
   if (parts & kHover) {
     for (int hovers = 1 + work.below(kMaxHovers); hovers > 0; --hovers) {
