@@ -27,10 +27,15 @@ class ByteReader {
   int below(int n) { return byte() % n; }
   /// A length byte (0..maxLength), then that many bytes of any value.
   std::string text(std::size_t maxLength) {
-    const std::size_t length = byte() % (maxLength + 1);
     std::string result;
-    for (std::size_t i = 0; i < length && !empty(); ++i) result += static_cast<char>(byte());
+    text(maxLength, result);
     return result;
+  }
+  /// The same text read into `into`, whose storage is reused.
+  void text(std::size_t maxLength, std::string& into) {
+    const std::size_t length = byte() % (maxLength + 1);
+    into.clear();
+    for (std::size_t i = 0; i < length && !empty(); ++i) into += static_cast<char>(byte());
   }
 
  private:

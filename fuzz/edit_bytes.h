@@ -1,6 +1,8 @@
 // The Quintrell Editor — the edits of a fuzz input's script, as bytes and back.
 //
-// Each edit is an operation byte (the kind, bit 7 asks for the team view to be shown after it)
+// A script is a byte of options (bit 0: the destination list is shown with the team view;
+// bit 1: the edited image is exported as a data tape at the end), then up to kMaxScriptEdits
+// edits. Each edit is an operation byte (the kind, bit 7 asks for the team view to be shown after it)
 // followed by its arguments: a team byte (1 + byte % 66), a slot byte (byte % 19, where 18 is a
 // row without a player), a division or element byte, a text (a length byte of 0..20, then bytes
 // of any value), a reorder's row count, rows and target (byte % 24 − 1: −1 is below the last
@@ -15,6 +17,9 @@
 
 namespace quintrell::fuzz {
 
+inline constexpr int kMaxScriptEdits = 6;
+inline constexpr std::uint8_t kShowDestinations = 0x01;
+inline constexpr std::uint8_t kExportTape = 0x02;
 inline constexpr std::size_t kMaxTextLength = 20;
 inline constexpr std::uint8_t kShowTeamAfter = 0x80;
 inline constexpr int kEmptyRow = 999;
@@ -36,24 +41,30 @@ inline int ReadRow(ByteReader& reader) {
   return reader.below(24) - 1;
 }
 
-inline ScriptStep ReadStep(ByteReader& reader) {
+/// Reads the next edit into `step`, whose text and rows keep their storage: a script is read
+/// without an allocation once its steps have been as long.
+inline void ReadStep(ByteReader& reader, ScriptStep& step) {
   using fixture::EditKind;
-  ScriptStep step;
   const std::uint8_t op = reader.byte();
   step.showTeam = (op & kShowTeamAfter) != 0;
   fixture::Edit& edit = step.edit;
   edit.kind = static_cast<EditKind>((op & 0x7F) % fixture::kEditKinds);
+  edit.team = 1;
+  edit.slot = 0;
+  edit.other = 0;
+  edit.text.clear();
+  edit.rows.clear();
   switch (edit.kind) {
     case EditKind::kClubName:
       edit.team = ReadTeam(reader);
-      edit.text = reader.text(kMaxTextLength);
+      reader.text(kMaxTextLength, edit.text);
       break;
     case EditKind::kPlayerName:
     case EditKind::kPosition:
     case EditKind::kStrength:
       edit.team = ReadTeam(reader);
       edit.slot = ReadSlot(reader);
-      edit.text = reader.text(kMaxTextLength);
+      reader.text(kMaxTextLength, edit.text);
       break;
     case EditKind::kStep:
       edit.team = ReadTeam(reader);
@@ -64,13 +75,13 @@ inline ScriptStep ReadStep(ByteReader& reader) {
     case EditKind::kValuationElement:
       edit.team = 1 + reader.below(3);
       edit.slot = reader.below(4);
-      edit.text = reader.text(kMaxTextLength);
+      reader.text(kMaxTextLength, edit.text);
       break;
     case EditKind::kCapacity:
     case EditKind::kGate:
     case EditKind::kBalance:
       edit.team = ReadTeam(reader);
-      edit.text = reader.text(kMaxTextLength);
+      reader.text(kMaxTextLength, edit.text);
       break;
     case EditKind::kColour:
     case EditKind::kManaged:
@@ -78,7 +89,7 @@ inline ScriptStep ReadStep(ByteReader& reader) {
       break;
     case EditKind::kManagedBalance:
     case EditKind::kRating:
-      edit.text = reader.text(kMaxTextLength);
+      reader.text(kMaxTextLength, edit.text);
       break;
     case EditKind::kClearInjuries:
       break;
@@ -99,7 +110,6 @@ inline ScriptStep ReadStep(ByteReader& reader) {
       edit.other = reader.below(2);
       break;
   }
-  return step;
 }
 
 /// The bytes that ReadStep reads back as `step` (for arguments within the ranges above).

@@ -94,25 +94,35 @@ class Patcher {
 }  // namespace
 
 FuzzSnapshot ReadFuzzSnapshot(std::span<const std::uint8_t> input) {
+  FuzzSnapshot snapshot;
+  const FuzzInputParts parts = ReadFuzzSnapshotInto(input, snapshot.bytes);
+  snapshot.work = parts.work;
+  snapshot.raw = parts.raw;
+  return snapshot;
+}
+
+FuzzInputParts ReadFuzzSnapshotInto(std::span<const std::uint8_t> input,
+                                    std::vector<std::uint8_t>& bytes) {
   if (input.size() >= map::kSnapshotSize) {
-    return {{input.begin(), input.begin() + map::kSnapshotSize},
-            ByteReader(input.subspan(map::kSnapshotSize)),
-            true};
+    bytes.assign(input.begin(), input.begin() + map::kSnapshotSize);
+    return {ByteReader(input.subspan(map::kSnapshotSize)), true};
   }
   ByteReader reader(input);
   const std::vector<Seed>& seeds = Seeds();
-  const Seed& seed = seeds[reader.byte() % seeds.size()];
-  FuzzSnapshot snapshot{seed.bytes, {}, false};
-  Patcher patcher(snapshot.bytes, seed);
+  FuzzInputParts parts;
+  parts.seed = reader.byte() % seeds.size();
+  const Seed& seed = seeds[parts.seed];
+  bytes.assign(seed.bytes.begin(), seed.bytes.end());
+  Patcher patcher(bytes, seed);
   const int patches = reader.byte() % (kMaxPatches + 1);
-  for (int i = 0; i < patches && reader.left() >= kPatchSize; ++i) {
+  for (; parts.patches < patches && reader.left() >= kPatchSize; ++parts.patches) {
     const auto kind = static_cast<PatchKind>(reader.byte() % kPatchKinds);
     const std::uint8_t a = reader.byte();
     const std::uint8_t b = reader.byte();
     patcher.apply(kind, a, b, reader.byte());
   }
-  snapshot.work = reader;
-  return snapshot;
+  parts.work = reader;
+  return parts;
 }
 
 }  // namespace quintrell::fuzz

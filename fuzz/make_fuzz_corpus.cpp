@@ -35,13 +35,18 @@ Bytes Snapshot(int seed, const std::vector<Patch>& patches) {
   return bytes;
 }
 
-Bytes Script(const std::vector<Edit>& edits) {
-  Bytes bytes;
+// The edits as scripts of at most kMaxScriptEdits each, the options varied among them.
+std::vector<Bytes> Scripts(const std::vector<Edit>& edits) {
+  std::vector<Bytes> scripts;
   for (std::size_t i = 0; i < edits.size(); ++i) {
-    const Bytes step = fuzz::StepBytes({edits[i], i % 4 == 0});
-    bytes.insert(bytes.end(), step.begin(), step.end());
+    const std::size_t part = i / fuzz::kMaxScriptEdits;
+    if (part == scripts.size()) {
+      scripts.push_back({static_cast<std::uint8_t>(part % 4)});  // the options
+    }
+    const Bytes step = fuzz::StepBytes({edits[i], i % 3 == 0});
+    scripts.back().insert(scripts.back().end(), step.begin(), step.end());
   }
-  return bytes;
+  return scripts;
 }
 
 // Every operation once, with arguments the window would carry out on the seeds.
@@ -95,6 +100,22 @@ Bytes Join(Bytes a, const Bytes& b) {
   return a;
 }
 
+void WriteScripts(const std::filesystem::path& dir, const std::string& name, const Bytes& snapshot,
+                  const std::vector<Edit>& edits) {
+  const std::vector<Bytes> scripts = Scripts(edits);
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    Write(dir, name + "-" + std::to_string(i + 1), Join(snapshot, scripts[i]));
+  }
+}
+
+// The work of a fuzz_reports input: the parts (the list 1..3, the league tables 0x10, a drop
+// 0x20), then what is done with the list (a click 0x01, a copy 0x02, hovers 0x04) and the
+// choices these read.
+Bytes ReportWork(int list, std::uint8_t withList, std::uint8_t drop) {
+  return {static_cast<std::uint8_t>(list | 0x10 | drop), withList, 0x02, 0x03, 0x01,
+          0x02, 0x00, 0x01, 0x04, 0x00, 0x40, 0x10};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -118,15 +139,16 @@ int main(int argc, char* argv[]) {
     const std::string name = "seed" + std::to_string(seed);
     const Bytes clean = Snapshot(seed, {});
     Write(root / "fuzz_load", name, Join(clean, {0x02, 0x00, 0x15, 0x41}));
-    Write(root / "fuzz_edit", name, Join(clean, Script(EveryEdit())));
-    Write(root / "fuzz_reports", name, Join(clean, {0x7F, 0x02, 0x04, 0x01, 0x02, 0x01, 0x03}));
+    WriteScripts(root / "fuzz_edit", name, clean, EveryEdit());
+    Write(root / "fuzz_reports", name, Join(clean, ReportWork(1 + seed % 3, 0x07, 0x20)));
   }
   for (std::size_t d = 1; d < std::size(damage); ++d) {
     const std::string name = "damaged" + std::to_string(d);
     const Bytes snapshot = Snapshot(static_cast<int>(d % 2), damage[d]);
     Write(root / "fuzz_load", name, Join(snapshot, {0x02, 0x05, 0x40}));
-    Write(root / "fuzz_edit", name, Join(snapshot, Script(d % 2 ? EveryEdit() : OddTexts())));
-    Write(root / "fuzz_reports", name, Join(snapshot, {0x77, 0x01, 0x02, 0x01, 0x00, 0x40, 0x10}));
+    WriteScripts(root / "fuzz_edit", name, snapshot, d % 2 ? EveryEdit() : OddTexts());
+    Write(root / "fuzz_reports", name,
+          Join(snapshot, ReportWork(1 + static_cast<int>(d % 3), 0x05, d % 2 ? 0x20 : 0)));
   }
   fuzz::WriteSpectrumSeeds(root / "fuzz_load");
   return 0;
