@@ -55,6 +55,13 @@ QString EditOperationSummary(const QString& word) {
   return {};
 }
 
+// The end of every command's help but check's: the common options, the exit status and the
+// example.
+QString OptionsStatusAndExample(const QString& example) {
+  return CommonOptionsHelp() + QStringLiteral("\n") + kStatus + QStringLiteral("\nExample:\n") +
+         example;
+}
+
 QString CheckHelp() {
   return QStringLiteral(
              "Usage: quintrell check SNAPSHOT...\n"
@@ -91,12 +98,9 @@ QString DumpHelp() {
              "free, the league's totals and the tape name. man quintrell lists every key.\n"
              "\n"
              "Arguments:\n") +
-         kSnapshotArgument + QStringLiteral("\nOptions:\n") + CommonOptionsHelp() +
-         QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell dump league.sna | jq '.teams[4].squad[0].name'\n");
+         kSnapshotArgument + QStringLiteral("\nOptions:\n") +
+         OptionsStatusAndExample(
+             QStringLiteral("  quintrell dump league.sna | jq '.teams[4].squad[0].name'\n"));
 }
 
 QString ViewHelp() {
@@ -110,11 +114,7 @@ QString ViewHelp() {
              "Arguments:\n") +
          kSnapshotArgument +
          QStringLiteral("  TEAM                 the team number, 1..66\n\nOptions:\n") +
-         CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell view league.sna 7 --locale en_GB\n");
+         OptionsStatusAndExample(QStringLiteral("  quintrell view league.sna 7 --locale en_GB\n"));
 }
 
 QString ListHelp() {
@@ -133,11 +133,8 @@ QString ListHelp() {
              "                       division3\n"
              "\n"
              "Options:\n") +
-         CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell list league.sna division1 --locale en_GB\n");
+         OptionsStatusAndExample(
+             QStringLiteral("  quintrell list league.sna division1 --locale en_GB\n"));
 }
 
 QString HintHelp() {
@@ -155,11 +152,8 @@ QString HintHelp() {
              "  ROW COLUMN           the cell, both counted from 0\n"
              "\n"
              "Options:\n") +
-         CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell hint league.sna players 0 1 --locale en_GB\n");
+         OptionsStatusAndExample(
+             QStringLiteral("  quintrell hint league.sna players 0 1 --locale en_GB\n"));
 }
 
 QString TapeHelp() {
@@ -182,12 +176,9 @@ QString TapeHelp() {
              "Options:\n"
              "  --snapshot OUT       also save the image, holding what the export wrote into it,\n"
              "                       to OUT (as edit's OUT; \"-\" for the standard output)\n") +
-         CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell tape league.sna CUP cup.tap --snapshot league.sna\n"
-             "  quintrell tape league.sna -- -CUP- cup.tap\n");
+         OptionsStatusAndExample(
+             QStringLiteral("  quintrell tape league.sna CUP cup.tap --snapshot league.sna\n"
+                            "  quintrell tape league.sna -- -CUP- cup.tap\n"));
 }
 
 QString EditHelp() {
@@ -217,12 +208,9 @@ QString EditHelp() {
              "                       SLOT 0..17, DIVISION 1..3, K 0..3\n"
              "\n"
              "Operations:\n") +
-         operations + QStringLiteral("\nOptions:\n") + CommonOptionsHelp() + QStringLiteral("\n") +
-         kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell edit league.sna edited.sna club-name 5 ROVERS transfer 5 3 12\n");
+         operations + QStringLiteral("\nOptions:\n") +
+         OptionsStatusAndExample(QStringLiteral(
+             "  quintrell edit league.sna edited.sna club-name 5 ROVERS transfer 5 3 12\n"));
 }
 
 QString DiffHelp() {
@@ -277,11 +265,8 @@ QString DiffHelp() {
              "                                      header_count, header_ranges (offsets 0..26)}\n"
              "  --exit-code          exit as diff(1) does: 0 the same, 1 different, 2 trouble (a\n"
              "                       refused file or a usage error)\n") +
-         CommonOptionsHelp() + QStringLiteral("\n") + kStatus +
-         QStringLiteral(
-             "\n"
-             "Example:\n"
-             "  quintrell edit league.sna - colour 1 | quintrell diff league.sna -\n");
+         OptionsStatusAndExample(QStringLiteral(
+             "  quintrell edit league.sna - colour 1 | quintrell diff league.sna -\n"));
 }
 
 }  // namespace quintrell::cli

@@ -14,12 +14,6 @@
 namespace quintrell::editor {
 namespace {
 
-fixture::SnapshotBuilder Named(const char* club) {
-  fixture::SnapshotBuilder builder;
-  builder.club(1).name = club;
-  return builder;
-}
-
 class DropTest : public WindowTest {
  protected:
   // A drag of `urls` entering `target` (the widget under the pointer, as Qt delivers it), then

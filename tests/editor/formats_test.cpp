@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 #include "window_fixture.h"
 
 namespace quintrell::editor {

@@ -13,12 +13,6 @@
 namespace quintrell::editor {
 namespace {
 
-fixture::SnapshotBuilder Named(const char* club) {
-  fixture::SnapshotBuilder builder;
-  builder.club(1).name = club;
-  return builder;
-}
-
 class UnsavedTest : public WindowTest {
  protected:
   // A fresh window with ROVERS loaded from game.sna and made active.

@@ -20,6 +20,13 @@
 
 namespace quintrell::editor {
 
+/// A league whose club 1 is named `club`, to tell one loaded game from another.
+inline fixture::SnapshotBuilder Named(const char* club) {
+  fixture::SnapshotBuilder builder;
+  builder.club(1).name = club;
+  return builder;
+}
+
 using Kind = ScriptedPrompts::Kind;
 
 /// A menu caption as the user reads it: the access key's "&" dropped, "&&" shown as "&".
