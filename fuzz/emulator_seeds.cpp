@@ -1,12 +1,12 @@
 // The Quintrell Editor — the emulators' snapshot files among the seeds of fuzz_load.
-#include "spectrum_seeds.h"
+#include "emulator_seeds.h"
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "fixture/snapshot_builder.h"
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 
 namespace quintrell::fuzz {
 

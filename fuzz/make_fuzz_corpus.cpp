@@ -11,7 +11,7 @@
 
 #include "edit_bytes.h"
 #include "fuzz_format.h"
-#include "spectrum_seeds.h"
+#include "emulator_seeds.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "files/tape.h"
 #include "fixture/full_league.h"
 #include "fixture/snapshot_builder.h"
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 #include "game.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"

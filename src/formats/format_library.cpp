@@ -1,5 +1,5 @@
 // The Quintrell Editor — libspectrum's objects, owned, and its errors, captured.
-#include "spectrum_library.h"
+#include "format_library.h"
 
 #include <algorithm>
 #include <cstdarg>

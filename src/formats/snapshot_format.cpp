@@ -10,7 +10,7 @@
 #include "files/snapshot.h"
 #include "image/memory_map.h"
 #include "sna_header.h"
-#include "spectrum_library.h"
+#include "format_library.h"
 
 namespace quintrell {
 namespace {

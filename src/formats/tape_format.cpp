@@ -1,7 +1,7 @@
 // The Quintrell Editor — the data tape as a file of the kind its name asks for.
 #include "tape_format.h"
 
-#include "spectrum_library.h"
+#include "format_library.h"
 
 namespace quintrell {
 

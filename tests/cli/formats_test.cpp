@@ -6,7 +6,7 @@
 
 #include "cli.h"
 #include "cli_run.h"
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 #include "small_league.h"
 
 namespace quintrell::cli::testing {

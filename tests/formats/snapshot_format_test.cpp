@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture/snapshot_builder.h"
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 #include "image/memory_map.h"
 
 namespace quintrell {

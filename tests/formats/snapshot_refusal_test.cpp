@@ -4,7 +4,7 @@
 
 #include "files/snapshot.h"
 #include "fixture/snapshot_builder.h"
-#include "fixture/spectrum_files.h"
+#include "fixture/emulator_files.h"
 #include "snapshot_format.h"
 
 namespace quintrell {
