@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "files/snapshot.h"
+#include "format_library.h"
 #include "image/memory_map.h"
 #include "sna_header.h"
-#include "format_library.h"
 
 namespace quintrell {
 namespace {
@@ -158,7 +158,14 @@ std::variant<spectrum::Snap, FormatRefusal> ReadLibrarySnap(std::span<const std:
   spectrum::Use();
   spectrum::ClearError();
   spectrum::Snap snap(libspectrum_snap_alloc());
-  if (libspectrum_snap_read(snap.get(), bytes.data(), bytes.size(), spectrum::LibraryType(format),
+  // The library reads a .z80's 30-byte header, and the extension's length and the extension
+  // after it, before it compares them with the file's length: it is given the bytes with zeros
+  // after them, so that a file cut shorter than its header is refused by those checks instead
+  // of being read past its end.
+  constexpr std::size_t kHeaderSlack = 256;
+  std::vector<std::uint8_t> padded(bytes.size() + kHeaderSlack, 0);
+  std::copy(bytes.begin(), bytes.end(), padded.begin());
+  if (libspectrum_snap_read(snap.get(), padded.data(), bytes.size(), spectrum::LibraryType(format),
                             nullptr) != LIBSPECTRUM_ERROR_NONE) {
     return FormatRefusal{"The file could not be read as a " + std::string(ExtensionOf(format)) +
                              " snapshot: " + LibraryReason("it is damaged") + ".",

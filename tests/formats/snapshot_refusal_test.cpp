@@ -1,10 +1,14 @@
 // The Quintrell Editor — the snapshots the editor cannot take, each refused with its reason,
 // and the files that keep the .sna path exactly.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "files/snapshot.h"
-#include "fixture/snapshot_builder.h"
 #include "fixture/emulator_files.h"
+#include "fixture/snapshot_builder.h"
 #include "snapshot_format.h"
 
 namespace quintrell {
@@ -100,14 +104,43 @@ std::vector<RefusalCase> Refusals() {
        "The file is 3 bytes long; a 48K snapshot has 49,179 bytes."},
       {"start of a gzip stream", Bytes{0x1F, 0x8B, 0x08, 0x00}, "game.szx",
        "The file is 4 bytes long; a 48K snapshot has 49,179 bytes."},
+      // The library reads a .z80's header before it looks at the file's length.
+      {".z80 cut inside its header", Bytes{0x40, 0x00, 0x02, 0x00, 0x15, 0xB5}, "game.z80",
+       "The file could not be read as a .z80 snapshot: "},
   };
 }
+
+// The file's bytes end where memory that cannot be read begins: a reader that goes past the
+// end of the file stops the test with a fault instead of reading whatever lies there.
+class GuardedBytes {
+ public:
+  explicit GuardedBytes(const Bytes& bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    length_ = (bytes.size() + page - 1) / page * page + page;
+    base_ = static_cast<std::uint8_t*>(
+        mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    std::uint8_t* guard = base_ + length_ - page;
+    mprotect(guard, page, PROT_NONE);
+    data_ = {guard - bytes.size(), bytes.size()};
+    if (!bytes.empty()) std::memcpy(data_.data(), bytes.data(), bytes.size());
+  }
+  GuardedBytes(const GuardedBytes&) = delete;
+  GuardedBytes& operator=(const GuardedBytes&) = delete;
+  ~GuardedBytes() { munmap(base_, length_); }
+  [[nodiscard]] std::span<const std::uint8_t> bytes() const { return data_; }
+
+ private:
+  std::uint8_t* base_ = nullptr;
+  std::size_t length_ = 0;
+  std::span<std::uint8_t> data_;
+};
 
 class RefusedFileTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedFileTest, IsRefusedWithOneSentenceSayingWhy) {
   const RefusalCase& c = GetParam();
-  const auto read = ReadSnapshot(c.file, c.name);
+  const GuardedBytes file(c.file);
+  const auto read = ReadSnapshot(file.bytes(), c.name);
   ASSERT_TRUE(std::holds_alternative<FormatRefusal>(read));
   const std::string& reason = std::get<FormatRefusal>(read).reason;
   EXPECT_EQ(reason.substr(0, c.reason.size()), c.reason);
