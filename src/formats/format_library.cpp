@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -17,16 +18,41 @@ thread_local std::string lastError;
 // The size of every block the library allocates: a damaged file can leave a memory page shorter
 // than a page, and the library's interface does not tell. The blocks themselves are the C
 // library's, as the library also frees blocks that others allocated (a name it copied).
+//
+// Every block starts zeroed, and one that grows is zeroed past its old end: a damaged file can
+// leave part of a page unwritten (a compressed block that ends early), and the page then reads
+// as zeros instead of whatever the memory held before.
+//
+// A block is also marked with the snapshot being read when it was allocated: the library drops
+// some of them (a page given twice in a file keeps only the second), and those still held when
+// the snapshot is freed are freed with it.
+//
+// The registry keeps no block's address as it is: a leak checker scanning the memory must not
+// take the registry for a holder of the blocks, so that a block the program loses is reported
+// as soon as it is lost, with the input that lost it.
+struct Block {
+  std::size_t size = 0;
+  std::uintptr_t reading = 0;  // the snapshot read at the allocation, hidden as the keys are
+};
+
+constexpr std::uintptr_t kHidden = static_cast<std::uintptr_t>(0xA5C3'5A3C'96E1'1E69ull);
+
+std::uintptr_t Hidden(const void* block) {
+  return reinterpret_cast<std::uintptr_t>(block) ^ kHidden;
+}
+
+thread_local std::uintptr_t currentReading = 0;
+
 std::mutex sizesMutex;
-std::unordered_map<const void*, std::size_t>& Sizes() {
-  static std::unordered_map<const void*, std::size_t> sizes;
+std::unordered_map<std::uintptr_t, Block>& Sizes() {
+  static std::unordered_map<std::uintptr_t, Block> sizes;
   return sizes;
 }
 
 void* Recorded(void* block, std::size_t size) {
   if (block != nullptr) {
     const std::lock_guard lock(sizesMutex);
-    Sizes()[block] = size;
+    Sizes()[Hidden(block)] = {size, currentReading};
   }
   return block;
 }
@@ -34,7 +60,7 @@ void* Recorded(void* block, std::size_t size) {
 // As the library's own allocator, a block of no bytes is no block: the library frees only the
 // blocks it has.
 void* Allocate(std::size_t size) {
-  return size == 0 ? nullptr : Recorded(std::malloc(size), size);
+  return size == 0 ? nullptr : Recorded(std::calloc(1, size), size);
 }
 
 void* AllocateZeroed(std::size_t count, std::size_t size) {
@@ -48,18 +74,30 @@ void* Reallocate(void* block, std::size_t size) {
     Release(block);
     return nullptr;
   }
-  void* moved = std::realloc(block, size);
-  if (moved != nullptr) {
+  if (block == nullptr) return Allocate(size);
+  Block old{0, currentReading};
+  bool known = false;
+  {
     const std::lock_guard lock(sizesMutex);
-    Sizes().erase(block);
+    if (const auto found = Sizes().find(Hidden(block)); found != Sizes().end()) {
+      old = found->second;
+      known = true;
+    }
   }
-  return Recorded(moved, size);
+  auto* moved = static_cast<unsigned char*>(std::realloc(block, size));
+  if (moved == nullptr) return nullptr;
+  // A block the library did not allocate here has no known end: only its own grow zeroed.
+  if (known && size > old.size) std::memset(moved + old.size, 0, size - old.size);
+  const std::lock_guard lock(sizesMutex);
+  Sizes().erase(Hidden(block));
+  Sizes()[Hidden(moved)] = {size, known ? old.reading : currentReading};
+  return moved;
 }
 
 void Release(void* block) {
   {
     const std::lock_guard lock(sizesMutex);
-    Sizes().erase(block);
+    Sizes().erase(Hidden(block));
   }
   std::free(block);
 }
@@ -115,6 +153,32 @@ void ClearError() {
   lastError.clear();
 }
 
+libspectrum_error ReadSnap(libspectrum_snap* snap, std::span<const std::uint8_t> bytes,
+                           std::size_t length, libspectrum_id_t type) {
+  Use();
+  currentReading = Hidden(snap);
+  const libspectrum_error error = libspectrum_snap_read(snap, bytes.data(), length, type, nullptr);
+  currentReading = 0;
+  return error;
+}
+
+void FreeSnap(libspectrum_snap* snap) {
+  libspectrum_snap_free(snap);
+  std::vector<void*> dropped;
+  {
+    const std::lock_guard lock(sizesMutex);
+    for (auto entry = Sizes().begin(); entry != Sizes().end();) {
+      if (entry->second.reading == Hidden(snap)) {
+        dropped.push_back(reinterpret_cast<void*>(entry->first ^ kHidden));
+        entry = Sizes().erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+  for (void* block : dropped) std::free(block);
+}
+
 std::vector<std::uint8_t> TakeBuffer(libspectrum_byte* buffer, std::size_t length) {
   std::vector<std::uint8_t> bytes(buffer, buffer + length);
   libspectrum_free(buffer);
@@ -125,8 +189,8 @@ std::span<std::uint8_t> Page(libspectrum_snap* snap, int page) {
   libspectrum_byte* bytes = libspectrum_snap_pages(snap, page);
   if (bytes == nullptr) return {};
   const std::lock_guard lock(sizesMutex);
-  const auto size = Sizes().find(bytes);
-  if (size == Sizes().end() || size->second < kPageSize) return {};
+  const auto block = Sizes().find(Hidden(bytes));
+  if (block == Sizes().end() || block->second.size < kPageSize) return {};
   return {bytes, kPageSize};
 }
 

@@ -27,8 +27,12 @@ void Use();
 [[nodiscard]] std::string LastError();
 void ClearError();
 
+/// Frees the snapshot, and every block the library allocated while reading it (ReadSnap) that
+/// it dropped without freeing: a file that gives a page twice leaves the first one so.
+void FreeSnap(libspectrum_snap* snap);
+
 struct SnapFree {
-  void operator()(libspectrum_snap* snap) const { libspectrum_snap_free(snap); }
+  void operator()(libspectrum_snap* snap) const { FreeSnap(snap); }
 };
 using Snap = std::unique_ptr<libspectrum_snap, SnapFree>;
 
@@ -36,6 +40,12 @@ struct TapeFree {
   void operator()(libspectrum_tape* tape) const { libspectrum_tape_free(tape); }
 };
 using Tape = std::unique_ptr<libspectrum_tape, TapeFree>;
+
+/// libspectrum_snap_read of the first `length` of `bytes` (the rest is slack the library may
+/// look at), with every block it allocates marked as the snapshot's, for FreeSnap.
+[[nodiscard]] libspectrum_error ReadSnap(libspectrum_snap* snap,
+                                         std::span<const std::uint8_t> bytes, std::size_t length,
+                                         libspectrum_id_t type);
 
 /// A buffer the library allocated, copied into a vector and freed.
 [[nodiscard]] std::vector<std::uint8_t> TakeBuffer(libspectrum_byte* buffer, std::size_t length);

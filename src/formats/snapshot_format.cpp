@@ -165,8 +165,8 @@ std::variant<spectrum::Snap, FormatRefusal> ReadLibrarySnap(std::span<const std:
   constexpr std::size_t kHeaderSlack = 256;
   std::vector<std::uint8_t> padded(bytes.size() + kHeaderSlack, 0);
   std::copy(bytes.begin(), bytes.end(), padded.begin());
-  if (libspectrum_snap_read(snap.get(), padded.data(), bytes.size(), spectrum::LibraryType(format),
-                            nullptr) != LIBSPECTRUM_ERROR_NONE) {
+  if (spectrum::ReadSnap(snap.get(), padded, bytes.size(), spectrum::LibraryType(format)) !=
+      LIBSPECTRUM_ERROR_NONE) {
     return FormatRefusal{"The file could not be read as a " + std::string(ExtensionOf(format)) +
                              " snapshot: " + LibraryReason("it is damaged") + ".",
                          true};
