@@ -117,7 +117,9 @@ libspectrum_error CaptureError(libspectrum_error error, const char* format, va_l
   while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
     message.pop_back();
   }
-  if (lastError.empty()) lastError = std::move(message);
+  // The library also reports what it passes over (a chunk it does not know) on its way to
+  // what makes it stop: the last message is the reason.
+  lastError = std::move(message);
   return error;
 }
 
