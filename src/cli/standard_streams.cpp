@@ -37,9 +37,7 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
   bytes.resize(filled);
   if (filled > kReadLimit) {
     bytes.clear();
-    return {false, QStringLiteral("The standard input holds more than %1 MiB, more than any "
-                                  "snapshot, so it is not read on.")
-                       .arg(kReadLimit >> 20)};
+    return {false, TooLongText()};
   }
   return {true, {}};
 }

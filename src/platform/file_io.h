@@ -11,8 +11,13 @@
 
 namespace quintrell {
 
-/// More than any file the editor opens needs to be read of it.
-inline constexpr std::size_t kReadLimit = 1 << 20;
+/// The most a file the editor opens may hold: more than any snapshot (an uncompressed .szx of
+/// the machine of most memory, 1 MiB of pages, with its ROMs). A longer file, or a longer
+/// standard input, is refused with TooLongText() rather than read on.
+inline constexpr std::size_t kReadLimit = std::size_t{4} << 20;
+
+/// Why a file longer than kReadLimit is not read, one sentence for a file and for "-".
+[[nodiscard]] QString TooLongText();
 
 /// Where writing a file failed: the file could not be created (or put in place), or it was
 /// created and writing its bytes failed.
@@ -24,8 +29,9 @@ struct FileResult {
   WriteStage stage = WriteStage::kCreate;  // for a failed write
 };
 
-/// Reads a regular file (without locking it against other programs), at most `limit` bytes of
-/// it, so that a huge file never fills the memory. An empty path is refused, and so is anything
+/// Reads a whole regular file (without locking it against other programs); one of more than
+/// `limit` bytes is refused with TooLongText() when its `limit` + 1st byte is read, so that a
+/// huge file never fills the memory. An empty path is refused, and so is anything
 /// that is not a regular file (a folder, a named pipe, a device, a socket), with a sentence
 /// saying what it is: a pipe with no writer would otherwise keep the program waiting for ever.
 /// The file is opened so that the open cannot wait either, should a pipe take its place after

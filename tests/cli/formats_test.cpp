@@ -6,6 +6,7 @@
 
 #include "cli.h"
 #include "cli_run.h"
+#include "file_io.h"
 #include "fixture/emulator_files.h"
 #include "small_league.h"
 
@@ -170,6 +171,43 @@ TEST_F(FormatsCommand, RefusesASnapshotTheEditorCannotTakeInOneSentence) {
     EXPECT_EQ(run.err,
               "The snapshot is of a 16K Spectrum; the game needs the memory of a 48K one.\n");
   }
+}
+
+// An .szx may be long (ROMs of its own, many chunks): one of more than a mebibyte is read whole,
+// from a file as from "-". A file longer than the limit is refused with the sentence the
+// standard input gets, not cut and then judged by its first bytes.
+TEST_F(FormatsCommand, ReadsALongFileWholeUpToTheLimitOfTheStandardInput) {
+  // The game's .szx, `total` bytes long through a chunk the library passes over.
+  const Bytes szx = fixture::MakeSpectrumFile(sna, {Machine::k48, SnapshotFormat::kSzx});
+  const auto longSzx = [&](std::size_t total) {
+    const std::size_t length = total - szx.size() - 8;
+    Bytes file;
+    file.reserve(total);
+    file.assign(szx.begin(), szx.begin() + 8);
+    for (const char c : std::string_view("QXYZ")) file.push_back(static_cast<std::uint8_t>(c));
+    for (int shift = 0; shift < 32; shift += 8) file.push_back((length >> shift) & 0xFF);
+    file.resize(file.size() + length, 0x5A);
+    file.insert(file.end(), szx.begin() + 8, szx.end());
+    return file;
+  };
+  const CliRun expected = RunTool({"dump", snaPath});
+  for (const std::size_t total : {std::size_t{3} << 19, kReadLimit}) {
+    SCOPED_TRACE(total);
+    const Bytes file = longSzx(total);
+    EXPECT_EQ(RunTool({"dump", scratch.write("long.szx", file)}).out, expected.out);
+    EXPECT_EQ(RunTool({"dump", "-"}, file).out, expected.out);
+  }
+
+  const Bytes tooLong = longSzx(kReadLimit + 1);
+  const QString tooLongSzx = scratch.write("too-long.szx", tooLong);
+  const QString sentence = "It holds more than 4 MiB, more than any snapshot, so it is not read.";
+  EXPECT_EQ(TooLongText(), sentence);
+  const CliRun fromFile = RunTool({"check", tooLongSzx});
+  EXPECT_EQ(fromFile.status, kRefused);
+  EXPECT_EQ(fromFile.err, tooLongSzx + ": " + sentence + "\n");
+  const CliRun fromInput = RunTool({"check", "-"}, tooLong);
+  EXPECT_EQ(fromInput.status, kRefused);
+  EXPECT_EQ(fromInput.err, "-: " + sentence + "\n");
 }
 
 }  // namespace

@@ -63,9 +63,7 @@ TEST_F(Pipes, AnInputLongerThanAnySnapshotIsRefused) {
   std::vector<std::uint8_t> endless(kReadLimit + 1, 0);
   const CliRun run = RunTool({"check", "-"}, endless);
   EXPECT_EQ(run.status, kRefused);
-  EXPECT_EQ(run.err,
-            "-: The standard input holds more than 1 MiB, more than any snapshot, so it "
-            "is not read on.\n");
+  EXPECT_EQ(run.err, "-: It holds more than 4 MiB, more than any snapshot, so it is not read.\n");
 
   endless.pop_back();
   endless[0x1AB] = 1;  // as long as the limit: read whole, then judged as a snapshot
@@ -190,7 +188,7 @@ TEST_F(Pipes, TheProgramRefusesAnEndlessInput) {
   const ProcessRun run = RunProgram({"dump", "-"}, QStringLiteral("/dev/zero"));
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.contains("more than 1 MiB")) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("more than 4 MiB")) << run.err.toStdString();
 }
 
 }  // namespace

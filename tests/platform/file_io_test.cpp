@@ -189,6 +189,23 @@ TEST_F(FileIo, ReadingWhatIsNotAFileFailsWithAReasonAndLeavesTheBuffer) {
   }
 }
 
+// A file is read whole up to the limit; one byte more and it is refused, its bytes not kept.
+TEST_F(FileIo, ReadsAFileWholeUpToTheLimitAndRefusesALongerOne) {
+  const std::vector<std::uint8_t> limit = Pattern(kReadLimit, 9);
+  ASSERT_TRUE(WriteFileSafely(path("limit.szx"), limit).ok);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(path("limit.szx"), bytes).ok);
+  EXPECT_EQ(bytes, limit);
+
+  std::vector<std::uint8_t> longer = limit;
+  longer.push_back(1);
+  ASSERT_TRUE(WriteFileSafely(path("longer.szx"), longer).ok);
+  const FileResult result = ReadWholeFile(path("longer.szx"), bytes);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, TooLongText());
+  EXPECT_TRUE(bytes.empty());
+}
+
 // A write cut short by the limit gives the system's reason, not "Unknown error", and says that
 // it was the write that failed.
 TEST_F(FileIo, WriteCutShortGivesTheSystemsReason) {
