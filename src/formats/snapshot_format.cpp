@@ -18,8 +18,8 @@ namespace {
 using spectrum::kPageSize;
 using spectrum::kSnaHeaderSize;
 
-// The lengths of a 128K .sna: one page fewer when the page at 0xC000 is 2 or 5 (it is then in
-// the file only once), else all eight.
+// The lengths of a 128K .sna: after the 48K, the other five pages when the page at 0xC000 is
+// none of 2 and 5, else the other six (the page at 0xC000 is then in the file twice).
 constexpr std::size_t kSna128Short = map::kSnapshotSize + 4 + 5 * kPageSize;
 constexpr std::size_t kSna128Long = map::kSnapshotSize + 4 + 6 * kPageSize;
 
@@ -29,28 +29,38 @@ constexpr std::uint8_t kAllRamPaging = 0x01;     // port 0x1FFD bit 0
 constexpr std::uint8_t kHighPageOf1ffd = 0x10;   // port 0x1FFD bit 4, on machines of more pages
 constexpr std::uint8_t kHighPagesOf7ffd = 0xC0;  // port 0x7FFD bits 6-7, likewise
 
-// The kind libspectrum tells the file to be from its content alone, or else from its name too,
-// when it is one it reads for the editor. The file is taken as it is: the library's identifying
-// of a compressed file would unpack it first, and a damaged bzip2 stream (the three bytes "BZh"
-// are enough) keeps it unpacking for ever.
-std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> bytes,
-                                               const char* fileName) {
+// The kind libspectrum tells the file to be from its content alone, or else from its name too.
+// The file is taken as it is: the library's identifying of a compressed file would unpack it
+// first, and a damaged bzip2 stream (the three bytes "BZh" are enough) keeps it unpacking for
+// ever.
+libspectrum_id_t IdentifiedType(std::span<const std::uint8_t> bytes, const char* fileName) {
   libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
   if (libspectrum_identify_file_raw(&type, fileName, bytes.data(), bytes.size()) !=
       LIBSPECTRUM_ERROR_NONE) {
-    return std::nullopt;
+    return LIBSPECTRUM_ID_UNKNOWN;
   }
+  return type;
+}
+
+// The kind, when it is one the library reads for the editor.
+std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> bytes,
+                                               const char* fileName) {
+  const libspectrum_id_t type = IdentifiedType(bytes, fileName);
   if (type == LIBSPECTRUM_ID_SNAPSHOT_Z80) return SnapshotFormat::kZ80;
   if (type == LIBSPECTRUM_ID_SNAPSHOT_SZX) return SnapshotFormat::kSzx;
   return std::nullopt;
 }
 
-bool HasSnaExtension(std::string_view name) {
-  if (name.size() < 4) return false;
-  std::string end(name.substr(name.size() - 4));
+bool HasExtension(std::string_view name, std::string_view extension) {
+  if (name.size() < extension.size()) return false;
+  std::string end(name.substr(name.size() - extension.size()));
   std::transform(end.begin(), end.end(), end.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return end == ".sna";
+  return end == extension;
+}
+
+bool HasSnaExtension(std::string_view name) {
+  return HasExtension(name, ".sna");
 }
 
 bool HasSnaLength(std::size_t size) {
@@ -228,11 +238,38 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadLibraryFile(std::span<const std:
                         {format, {bytes.begin(), bytes.end()}, shown.memory128}};
 }
 
+// A 128K .sna holds the page at 0xC000 among its other pages, unless it is 2 or 5, which its
+// 48K holds already (and then at 0xC000 the same bytes again): a file whose paging disagrees
+// with its length or whose two copies differ cannot be read by the library, so neither shown
+// nor saved in another format.
+std::optional<std::string> MismatchedPaging(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != kSna128Short && bytes.size() != kSna128Long) return std::nullopt;
+  const int top = bytes[map::kSnapshotSize + 2] & kPageBits;
+  const bool shownTwice = top == 2 || top == 5;
+  if (shownTwice && bytes.size() == kSna128Short) {
+    return "The 128K snapshot's paging puts page " + std::to_string(top) +
+           " at 0xC000, but the file has the length of one that puts another page there, so "
+           "it is not read.";
+  }
+  if (shownTwice) {
+    const auto copy = bytes.begin() + kSnaHeaderSize + (top == 5 ? 0 : kPageSize);
+    const auto atTop = bytes.begin() + kSnaHeaderSize + 2 * kPageSize;
+    if (!std::equal(copy, copy + kPageSize, atTop)) {
+      return "The 128K snapshot holds page " + std::to_string(top) +
+             " twice, with different bytes, so it is not read.";
+    }
+  }
+  return std::nullopt;
+}
+
 // A .sna as the editor has always read it; a 128K one keeps what follows its 48K.
 std::variant<LoadedSnapshot, FormatRefusal> ReadSnaFile(std::span<const std::uint8_t> bytes) {
   auto accepted = AcceptSnapshot(bytes);
   if (const auto* refusal = std::get_if<SnapshotRefusal>(&accepted)) {
     return FormatRefusal{RefusalText(*refusal, bytes.size())};
+  }
+  if (std::optional<std::string> refusal = MismatchedPaging(bytes)) {
+    return FormatRefusal{*refusal};
   }
   LoadedSnapshot loaded{std::move(std::get<GameImage>(accepted)), {}};
   if (bytes.size() == kSna128Short || bytes.size() == kSna128Long) {
@@ -240,6 +277,37 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadSnaFile(std::span<const std::uin
     loaded.origin.memory128 = true;
   }
   return loaded;
+}
+
+const char* CompressionOf(libspectrum_id_t type) {
+  switch (type) {
+    case LIBSPECTRUM_ID_COMPRESSED_GZ:
+      return "gzip";
+    case LIBSPECTRUM_ID_COMPRESSED_BZ2:
+      return "bzip2";
+    case LIBSPECTRUM_ID_COMPRESSED_ZIP:
+      return "zip";
+    default:
+      return nullptr;
+  }
+}
+
+// A file that carries no mark of a .z80 or .szx and no name that tells one is a .sna, or else
+// is refused: as a compressed file, as a first-version .z80 (which only its name tells), or for
+// what fails in it as a .sna.
+std::variant<LoadedSnapshot, FormatRefusal> ReadUnmarkedFile(std::span<const std::uint8_t> bytes) {
+  auto sna = ReadSnaFile(bytes);
+  if (std::holds_alternative<LoadedSnapshot>(sna)) return sna;
+  if (const char* compression = CompressionOf(IdentifiedType(bytes, nullptr))) {
+    return FormatRefusal{"The file is compressed (" + std::string(compression) +
+                         "): unpack it, then open the snapshot it holds."};
+  }
+  if (std::holds_alternative<LoadedSnapshot>(ReadLibraryFile(bytes, SnapshotFormat::kZ80))) {
+    return FormatRefusal{
+        "The file is a .z80 snapshot of the first version, which only a name ending in .z80 "
+        "tells: open it under such a name."};
+  }
+  return sna;
 }
 
 }  // namespace
@@ -270,11 +338,22 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadSnapshot(std::span<const std::ui
     if (HasSnaExtension(name) && HasSnaLength(fileBytes.size())) return ReadSnaFile(fileBytes);
     if (!format) format = IdentifiedFormat(fileBytes, name.c_str());
   }
-  if (!format) return ReadSnaFile(fileBytes);
+  if (!format) return ReadUnmarkedFile(fileBytes);
   auto read = ReadLibraryFile(fileBytes, *format);
+  // A .sna's header can resemble a later .z80's: a file the library refuses is still a .sna
+  // when it passes as one. Any other is refused for the library's reason when its name or its
+  // content says what it is (an .szx's mark, the length of a later .z80's header extension
+  // that the library knows), else as a .sna.
   if (const auto* refusal = std::get_if<FormatRefusal>(&read);
       refusal != nullptr && refusal->unreadable && fileBytes.size() >= map::kSnapshotSize) {
-    return ReadSnaFile(fileBytes);
+    auto sna = ReadSnaFile(fileBytes);
+    if (std::holds_alternative<LoadedSnapshot>(sna)) return sna;
+    const std::size_t extension = fileBytes[30] | fileBytes[31] << 8;
+    const bool told = *format == SnapshotFormat::kSzx ||
+                      HasExtension(fileName, ExtensionOf(*format)) ||
+                      (byContent == SnapshotFormat::kZ80 &&
+                       (extension == 23 || extension == 54 || extension == 55));
+    if (!told) return sna;
   }
   return read;
 }

@@ -70,6 +70,45 @@ Bytes Truncated(Bytes file, std::size_t keep) {
   return file;
 }
 
+Bytes FirstVersionZ80(const Bytes& sna);
+
+// The file with the 16-bit little-endian `value` at `at`.
+Bytes WithWord(Bytes file, std::size_t at, std::uint16_t value) {
+  file[at] = static_cast<std::uint8_t>(value & 0xFF);
+  file[at + 1] = static_cast<std::uint8_t>(value >> 8);
+  return file;
+}
+
+// A 48K file of `format` as long as a .sna or longer: its memory does not compress.
+Bytes Incompressible(SnapshotFormat format) {
+  Bytes sna = Game();
+  std::uint32_t state = 12345;
+  for (std::size_t i = 27; i < sna.size(); ++i) {
+    state = state * 1103515245u + 12345u;
+    sna[i] = static_cast<std::uint8_t>(state >> 24);
+  }
+  Bytes file = fixture::MakeSpectrumFile(sna, {Machine::k48, format});
+  if (file.size() < sna.size()) throw std::logic_error("the memory compressed");
+  return file;
+}
+
+// The start of a gzip stream, as long as a .sna.
+Bytes GzipStart() {
+  Bytes file(49179, 0);
+  file[0] = 0x1F;
+  file[1] = 0x8B;
+  file[2] = 0x08;
+  return file;
+}
+
+// A 128K .sna of the game with `top` at 0xC000 in its paging, and `change` applied after.
+Bytes Sna128(int top, std::uint8_t paging, std::size_t changeAt = 0) {
+  Bytes file = fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kSna, top});
+  file[49179 + 2] = static_cast<std::uint8_t>((file[49179 + 2] & 0xF8) | paging);
+  if (changeAt != 0) file[changeAt] ^= 0xFF;
+  return file;
+}
+
 std::vector<RefusalCase> Refusals() {
   const Bytes z80 = fixture::MakeSpectrumFile(Game(), {Machine::k48, SnapshotFormat::kZ80});
   const Bytes notTheGame = fixture::SnapshotBuilder().signature(0, 0).build();
@@ -101,9 +140,36 @@ std::vector<RefusalCase> Refusals() {
        "The file is 15,143 bytes long; a 48K snapshot has 49,179 bytes."},
       // Compressed files are not unpacked: a damaged bzip2 stream would be unpacked for ever.
       {"start of a bzip2 stream", Bytes{'B', 'Z', 'h'}, "game.z80",
-       "The file is 3 bytes long; a 48K snapshot has 49,179 bytes."},
+       "The file is compressed (bzip2): unpack it, then open the snapshot it holds."},
       {"start of a gzip stream", Bytes{0x1F, 0x8B, 0x08, 0x00}, "game.szx",
-       "The file is 4 bytes long; a 48K snapshot has 49,179 bytes."},
+       "The file is compressed (gzip): unpack it, then open the snapshot it holds."},
+      // A damaged file of a .sna's length or more that is no .sna either gets the library's
+      // reason, named or read from the standard input.
+      {"long .z80 with a block past its end",
+       WithWord(Incompressible(SnapshotFormat::kZ80), 86, 0xFFF0), "game.z80",
+       "The file could not be read as a .z80 snapshot: "},
+      {"long .z80 with a block past its end, from the standard input",
+       WithWord(Incompressible(SnapshotFormat::kZ80), 86, 0xFFF0), "-",
+       "The file could not be read as a .z80 snapshot: "},
+      {"long .szx with a chunk past its end",
+       WithWord(Incompressible(SnapshotFormat::kSzx), 8 + 6, 0x7FFF), "-",
+       "The file could not be read as a .szx snapshot: "},
+      // A 128K .sna whose paging does not fit its length, or whose page at 0xC000 is held
+      // twice with different bytes, cannot be saved in another format: it is refused at once.
+      {"short 128K .sna naming page 5", Sna128(6, 5), "game.sna",
+       "The 128K snapshot's paging puts page 5 at 0xC000, but the file has the length of one "
+       "that puts another page there, so it is not read."},
+      {"short 128K .sna naming page 2", Sna128(6, 2), "-",
+       "The 128K snapshot's paging puts page 2 at 0xC000, but the file has the length of one "
+       "that puts another page there, so it is not read."},
+      {"long 128K .sna with two copies of page 5", Sna128(5, 5, 27 + 0x8000 + 100), "game.sna",
+       "The 128K snapshot holds page 5 twice, with different bytes, so it is not read."},
+      // What the standard input cannot be told by, it is told what it is.
+      {"gzip file from the standard input", GzipStart(), "-",
+       "The file is compressed (gzip): unpack it, then open the snapshot it holds."},
+      {"first-version .z80 from the standard input", FirstVersionZ80(Game()), "-",
+       "The file is a .z80 snapshot of the first version, which only a name ending in .z80 "
+       "tells: open it under such a name."},
       // The library reads a .z80's header before it looks at the file's length.
       {".z80 cut inside its header", Bytes{0x40, 0x00, 0x02, 0x00, 0x15, 0xB5}, "game.z80",
        "The file could not be read as a .z80 snapshot: "},
