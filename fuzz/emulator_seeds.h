@@ -5,8 +5,10 @@
 
 namespace quintrell::fuzz {
 
-/// Writes into `dir` the demo league as a .z80 and a .szx of a 48K and a 128K machine, and a
-/// .z80 and a .szx cut short.
+/// Writes into `dir` the demo league as every kind of file the snapshot formats read: .z80 of
+/// each version and .szx, compressed and not, of a 48K, a 128K and other machines; a 128K .sna
+/// of each length; files cut short, and damage the library takes (a block that stops short of
+/// its page, pages given twice, an unknown chunk).
 void WriteSpectrumSeeds(const std::filesystem::path& dir);
 
 }  // namespace quintrell::fuzz

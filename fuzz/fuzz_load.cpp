@@ -1,10 +1,10 @@
 // The Quintrell Editor — a loaded snapshot of any content is shown, saved and exported safely.
 //
 // The input itself is first a file of each kind the user can open (its bytes under a .sna, a
-// .z80 and a .szx name), read through the snapshot formats: a file taken is shown, and saved
-// in every format that will hold it reads back as the same game. Then the input as
-// fuzz_format.h lays it out (a whole file or patches onto a seed league) goes the way of a file
-// the user loads: the acceptance test, the load, the team view of one to three clubs chosen by
+// .z80 and a .szx name, and from the standard input), read through the snapshot formats: a file
+// taken is shown, and saved in every format that will hold it reads back as the same game. Then the
+// input as fuzz_format.h lays it out (a whole file or patches onto a seed league) goes the way of a
+// file the user loads: the acceptance test, the load, the team view of one to three clubs chosen by
 // the input, the pool's figures, a save without an edit and the data tape export.
 #include <algorithm>
 #include <cstddef>
@@ -38,9 +38,13 @@ constexpr struct {
     {"in.szx", SnapshotFormat::kSzx},
 };
 
+// The names a file is read under: one of each kind, and the standard input's, which tells
+// nothing.
+constexpr const char* kReadNames[] = {"in.sna", "in.z80", "in.szx", "-"};
+
 void ReadAsEveryKind(std::span<const std::uint8_t> input, const Locale& locale) {
-  for (const auto& kind : kKinds) {
-    auto read = ReadSnapshot(input, kind.name);
+  for (const char* name : kReadNames) {
+    auto read = ReadSnapshot(input, name);
     auto* loaded = std::get_if<LoadedSnapshot>(&read);
     if (loaded == nullptr) {
       Require(!std::get<FormatRefusal>(read).reason.empty(), "a refusal says why");

@@ -8,6 +8,7 @@
 
 #include "files/snapshot.h"
 #include "fixture/emulator_files.h"
+#include "fixture/first_version_z80.h"
 #include "fixture/snapshot_builder.h"
 #include "snapshot_format.h"
 
@@ -69,8 +70,6 @@ Bytes Truncated(Bytes file, std::size_t keep) {
   file.resize(keep);
   return file;
 }
-
-Bytes FirstVersionZ80(const Bytes& sna);
 
 // The file with the 16-bit little-endian `value` at `at`.
 Bytes WithWord(Bytes file, std::size_t at, std::uint16_t value) {
@@ -167,7 +166,7 @@ std::vector<RefusalCase> Refusals() {
       // What the standard input cannot be told by, it is told what it is.
       {"gzip file from the standard input", GzipStart(), "-",
        "The file is compressed (gzip): unpack it, then open the snapshot it holds."},
-      {"first-version .z80 from the standard input", FirstVersionZ80(Game()), "-",
+      {"first-version .z80 from the standard input", fixture::FirstVersionZ80(Game()), "-",
        "The file is a .z80 snapshot of the first version, which only a name ending in .z80 "
        "tells: open it under such a name."},
       // The library reads a .z80's header before it looks at the file's length.
@@ -263,45 +262,6 @@ TEST(SnaFile, OfA128KMachineKeepsItsOtherPagesByteForByte) {
   }
 }
 
-// A .z80 of the first version, uncompressed: a 30-byte header of the registers, then the 48K.
-Bytes FirstVersionZ80(const Bytes& sna) {
-  const auto word = [&](std::size_t at) { return sna[at] | sna[at + 1] << 8; };
-  const int sp = word(23);
-  const std::size_t pcAt = 27 + (sp - 0x4000);
-  Bytes z80 = {sna[22],
-               sna[21],
-               sna[13],
-               sna[14],
-               sna[9],
-               sna[10],
-               sna[pcAt],
-               sna[pcAt + 1],
-               static_cast<std::uint8_t>((sp + 2) & 0xFF),
-               static_cast<std::uint8_t>((sp + 2) >> 8),
-               sna[0],
-               static_cast<std::uint8_t>(sna[20] & 0x7F),
-               static_cast<std::uint8_t>((sna[20] >> 7) | (sna[26] & 7) << 1),
-               sna[11],
-               sna[12],
-               sna[5],
-               sna[6],
-               sna[3],
-               sna[4],
-               sna[1],
-               sna[2],
-               sna[8],
-               sna[7],
-               sna[15],
-               sna[16],
-               sna[17],
-               sna[18],
-               static_cast<std::uint8_t>(sna[19] >> 2 & 1),
-               static_cast<std::uint8_t>(sna[19] >> 2 & 1),
-               sna[25]};
-  z80.insert(z80.end(), sna.begin() + 27, sna.end());
-  return z80;
-}
-
 // Whether a file holds a .z80 or a .szx is told by its content as well as its name.
 TEST(SpectrumFile, IsToldByItsContentNotOnlyItsName) {
   const Bytes szx = fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kSzx, 3});
@@ -313,7 +273,7 @@ TEST(SpectrumFile, IsToldByItsContentNotOnlyItsName) {
   }
   // A .z80 of the first version has no mark but its name.
   const Bytes game = Game();
-  const auto read = ReadSnapshot(FirstVersionZ80(game), "GAME.Z80");
+  const auto read = ReadSnapshot(fixture::FirstVersionZ80(game), "GAME.Z80");
   ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read)) << std::get<FormatRefusal>(read).reason;
   const LoadedSnapshot& loaded = std::get<LoadedSnapshot>(read);
   EXPECT_EQ(loaded.origin.format, SnapshotFormat::kZ80);
