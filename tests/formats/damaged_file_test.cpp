@@ -1,7 +1,6 @@
 // The Quintrell Editor — damaged emulators' files that the library takes, read the same way
 // every time and without a leak.
 #include <gtest/gtest.h>
-#include <libspectrum.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -112,18 +111,10 @@ std::vector<Chunk> ChunksOf(const Bytes& szx, Bytes* header) {
 // The 128K .szx of the game, its pages compressed (read through the library's growing of a
 // block) or not (each page allocated whole).
 Bytes Szx(bool compressed) {
-  const Bytes szx = fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kSzx, 3});
-  if (compressed) return szx;
-  spectrum::Snap snap(libspectrum_snap_alloc());
-  EXPECT_EQ(spectrum::ReadSnap(snap.get(), szx, szx.size(), LIBSPECTRUM_ID_SNAPSHOT_SZX),
-            LIBSPECTRUM_ERROR_NONE);
-  libspectrum_byte* buffer = nullptr;
-  std::size_t length = 0;
-  int lost = 0;
-  EXPECT_EQ(libspectrum_snap_write(&buffer, &length, &lost, snap.get(), LIBSPECTRUM_ID_SNAPSHOT_SZX,
-                                   nullptr, LIBSPECTRUM_FLAG_SNAPSHOT_NO_COMPRESSION),
-            LIBSPECTRUM_ERROR_NONE);
-  return spectrum::TakeBuffer(buffer, length);
+  return fixture::MakeSpectrumFile(Game(), {.machine = Machine::k128,
+                                            .format = SnapshotFormat::kSzx,
+                                            .topPage = 3,
+                                            .uncompressed = !compressed});
 }
 
 // The .szx with every memory page given twice, the second time with other bytes, and, when
