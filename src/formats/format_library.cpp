@@ -75,11 +75,12 @@ void* Reallocate(void* block, std::size_t size) {
     return nullptr;
   }
   if (block == nullptr) return Allocate(size);
+  const std::uintptr_t key = Hidden(block);
   Block old{0, currentReading};
   bool known = false;
   {
     const std::lock_guard lock(sizesMutex);
-    if (const auto found = Sizes().find(Hidden(block)); found != Sizes().end()) {
+    if (const auto found = Sizes().find(key); found != Sizes().end()) {
       old = found->second;
       known = true;
     }
@@ -89,7 +90,7 @@ void* Reallocate(void* block, std::size_t size) {
   // A block the library did not allocate here has no known end: only its own grow zeroed.
   if (known && size > old.size) std::memset(moved + old.size, 0, size - old.size);
   const std::lock_guard lock(sizesMutex);
-  Sizes().erase(Hidden(block));
+  Sizes().erase(key);
   Sizes()[Hidden(moved)] = {size, known ? old.reading : currentReading};
   return moved;
 }

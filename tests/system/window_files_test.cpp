@@ -85,6 +85,22 @@ TEST_F(WindowFiles, APipeChosenForLoadingIsRefusedAtOnce) {
   EXPECT_FALSE(form->state().game.has_value());
 }
 
+// A file longer than any snapshot is refused whole, with the sentence the tool gives, and the
+// league already loaded stays.
+TEST_F(WindowFiles, AFileLongerThanTheLimitIsRefusedAndTheLoadedLeagueStays) {
+  loadLeague();
+  const QString path = pathOf("huge.szx");
+  std::vector<std::uint8_t> huge(kReadLimit + 1, 0);
+  ASSERT_TRUE(system_testing::WriteBytes(path, huge));
+  load(path);
+  EXPECT_EQ(errorText(), QStringLiteral("Cannot open file \"%1\". %2")
+                             .arg(QDir::toNativeSeparators(path), TooLongText()));
+  ASSERT_TRUE(form->state().game.has_value());
+  const std::vector<std::uint8_t> league = fixture::DemoLeague().build();
+  EXPECT_TRUE(
+      std::equal(league.begin(), league.end(), image().bytes().begin(), image().bytes().end()));
+}
+
 // A save cut short by the file-size limit (as by a full disk) says that the file could not be
 // written, with the system's reason; a file that cannot be created says so. Nothing is left
 // behind and the image can be saved once the limit is gone.
