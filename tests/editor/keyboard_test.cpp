@@ -167,7 +167,8 @@ TEST_F(KeyboardTest, CtrlCombinationsKeepTheirJobsAndTypeNothing) {
 
 // Ctrl+X over selected text is Cut: the text goes to the clipboard and the box's change
 // handler takes what is left, as it takes a keystroke, with its own rules (a gate of "00" is out
-// of range, and the stored gate comes back). In a box that cannot be edited it stays "Exit".
+// of range, and the stored gate comes back). In a box that cannot be edited there is no Cut,
+// and the key does nothing: neither the text nor the clipboard changes, and the window stays.
 TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
   struct Case {
     int box;
@@ -205,8 +206,12 @@ TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
   QTest::mouseClick(wage, Qt::LeftButton);
   QTest::keyClick(wage, Qt::Key_A, Qt::ControlModifier);
   ASSERT_TRUE(wage->hasSelectedText());
+  const QString wageText = wage->text();
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
   QTest::keyClick(wage, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(wage->text(), wageText);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(KeyboardTest, AltCombinationsAreAccessKeysAndTypeNothing) {

@@ -206,11 +206,15 @@ TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
 class RealInputBox final : public Prompts {
  public:
   explicit RealInputBox(ScriptedPrompts& script) : script_(script) {}
-  std::optional<QString> openSnapshotPath() override { return script_.openSnapshotPath(); }
-  std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override {
-    return script_.saveSnapshotPath(loaded);
+  std::optional<QString> openSnapshotPath(const QString& folder) override {
+    return script_.openSnapshotPath(folder);
   }
-  std::optional<QString> saveTapePath() override { return script_.saveTapePath(); }
+  std::optional<QString> saveSnapshotPath(SnapshotFormat loaded, const QString& proposed) override {
+    return script_.saveSnapshotPath(loaded, proposed);
+  }
+  std::optional<QString> saveTapePath(const QString& proposed) override {
+    return script_.saveTapePath(proposed);
+  }
   std::optional<QString> askText(const QString& caption, const QString& prompt,
                                  const QString& proposed) override {
     return real_.askText(caption, prompt, proposed);
@@ -223,6 +227,10 @@ class RealInputBox final : public Prompts {
     script_.information(caption, text);
   }
   SaveChangesAnswer askSaveChanges() override { return script_.askSaveChanges(); }
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override {
+    script_.showKeys(caption, lines);
+  }
+  void about(const QString& caption, const QString& text) override { script_.about(caption, text); }
 
  private:
   ScriptedPrompts& script_;

@@ -22,15 +22,20 @@ class ScriptedPrompts final : public Prompts {
     kConfirm,
     kError,
     kInformation,
-    kSaveChanges
+    kSaveChanges,
+    kKeys,
+    kAbout
   };
 
   /// One question or message, as the window put it.
   struct Asked {
     Kind kind;
     QString caption;
-    QString text;      // the message, the input box's prompt, or a file dialog's filters (";;")
-    QString proposed;  // the input box's proposed text
+    /// The message, the input box's prompt, a file dialog's filters (";;"), or the list of
+    /// keys (a line each, the keys and what they do separated by a tab).
+    QString text;
+    /// The input box's proposed text, the open dialog's folder or a save dialog's proposed path.
+    QString proposed;
   };
 
  public:  // the script
@@ -48,15 +53,18 @@ class ScriptedPrompts final : public Prompts {
   void clearRecord();
 
  public:  // Prompts
-  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
-  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> openSnapshotPath(const QString& folder) override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded,
+                                                        const QString& proposed) override;
+  [[nodiscard]] std::optional<QString> saveTapePath(const QString& proposed) override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
   [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override;
+  void about(const QString& caption, const QString& text) override;
 
  private:
   struct Answer {
