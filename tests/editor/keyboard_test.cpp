@@ -214,6 +214,35 @@ TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
+// Ctrl+X in any box that cannot be edited, its text selected or not, does nothing at all: no
+// Cut, no "Exit", no question; in a box that can be edited without a selection it is "Exit".
+TEST_F(KeyboardTest, CtrlXDoesNothingInABoxThatCannotBeEdited) {
+  QTest::mouseClick(edit(1), Qt::LeftButton);
+  QTest::keyClick(edit(1), Qt::Key_End);
+  QTest::keyClick(edit(1), Qt::Key_S);  // a change, so that "Exit" would ask
+  for (const int number : {40, 20, 58, 84, 62}) {
+    for (const bool selected : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "Edit" << number << (selected ? " selected" : ""));
+      QLineEdit* box = edit(number);
+      ASSERT_TRUE(box->isReadOnly());
+      QTest::mouseClick(box, Qt::LeftButton);
+      if (selected) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      ASSERT_EQ(box->hasSelectedText(), selected && !box->text().isEmpty());
+      const QString before = box->text();
+      prompts.clearRecord();
+      QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(box->text(), before);
+      EXPECT_TRUE(prompts.asked().empty());
+    }
+  }
+  prompts.answerSaveChanges(SaveChangesAnswer::kCancel);
+  QTest::mouseClick(edit(21), Qt::LeftButton);
+  QTest::keyClick(edit(21), Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(prompts.asked().size(), 1U);
+  EXPECT_EQ(prompts.asked()[0].kind, Kind::kSaveChanges);
+}
+
 TEST_F(KeyboardTest, AltCombinationsAreAccessKeysAndTypeNothing) {
   struct Case {
     Qt::Key key;

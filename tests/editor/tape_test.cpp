@@ -178,6 +178,52 @@ TEST_F(TapeTest, AnExistingTapeIsReplacedOnlyAfterOk) {
   EXPECT_TRUE(prompts.unexpected().empty());
 }
 
+// Whatever the command leaves in the game, the name alone or the name and the check values, is
+// one step of Undo, "Tape Name": Ctrl+Z takes the game back to the loaded file's, and the
+// question about unsaved changes has nothing to ask then; Ctrl+Y puts it back. A name box
+// cancelled writes nothing and makes no step.
+TEST_F(TapeTest, WhatTheCommandWritesIsOneStepOfUndo) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedPrompts&)> script;
+    bool step;
+  };
+  const Case cases[] = {
+      {"file dialog cancelled",
+       [](ScriptedPrompts& p) { p.enterText("season").cancel(Kind::kSaveTape); }, true},
+      {"tape written",
+       [this](ScriptedPrompts& p) {
+         p.enterText("season").choosePath(Kind::kSaveTape, pathOf("tapes/season.tap"));
+       },
+       true},
+      {"write failed",
+       [this](ScriptedPrompts& p) {
+         p.enterText("season").choosePath(Kind::kSaveTape, pathOf("missing/season.tap"));
+       },
+       true},
+      {"name box cancelled", [](ScriptedPrompts& p) { p.cancel(Kind::kText); }, false},
+  };
+  activate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.script(prompts);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompts.unanswered(), 0U);
+    const GameImage after = image();
+    EXPECT_EQ(form->hasUnsavedChanges(), c.step);
+    EXPECT_EQ(WithoutAccessKey(action("Undo1")->text()), c.step ? "Undo Tape Name" : "Undo");
+    if (!c.step) continue;
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(image(), loaded);
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(image(), after);
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Z, Qt::ControlModifier);
+  }
+}
+
 // The check values enter the image only with a written file: a failed write leaves the name
 // alone there, reports the system's reason, and the game can still be exported and saved.
 TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
