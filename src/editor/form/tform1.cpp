@@ -108,6 +108,9 @@ void TForm1::keepInsideScreen() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  // Once the window has its frame; later it stays where the user puts it.
+  if (shownBefore_) return;
+  shownBefore_ = true;
   keepInsideScreen();
 }
 
@@ -204,8 +207,9 @@ void TForm1::GoldenBootRule() {
 }
 
 void TForm1::ShowEditingLayout() {
+  const QSize before = size();
   quintrell::editor::ShowEditingLayout(*this, controls_, menu_);
-  keepInsideScreen();
+  if (size() != before) keepInsideScreen();
   QLineEdit* clubName = controls_.edit[1];
   clubName->setFocus(Qt::OtherFocusReason);
   clubName->setCursorPosition(0);

@@ -114,6 +114,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<UnsavedChanges> unsaved_;
   std::unique_ptr<RecentSnapshots> recent_;
   std::unique_ptr<HelpMenu> help_;
+  bool shownBefore_ = false;
 };
 
 }  // namespace quintrell::editor
