@@ -88,7 +88,7 @@ QString RecentSnapshots::proposedTape() const {
 }
 
 void RecentSnapshots::RecentSnapshotClick(const QString& path) {
-  if (!QFileInfo(path).isFile()) {
+  if (!QFileInfo::exists(path)) {
     paths_.removeAll(path);
     store();
     prompts_.error(PlatformFailureCaption(),
