@@ -50,7 +50,6 @@ class TForm1 final : public QMainWindow {
   [[nodiscard]] const FormControls& controls() const { return controls_; }
   [[nodiscard]] const MainMenu& menu() const { return menu_; }
   [[nodiscard]] const HistoryArea& history() const { return *history_; }
-  [[nodiscard]] const RecentSnapshots& recent() const { return *recent_; }
   /// True when the game differs from the snapshot file last loaded or saved.
   [[nodiscard]] bool hasUnsavedChanges() const;
 
