@@ -105,6 +105,7 @@ void TForm1::connectHandlers() {
   connect(menu_.saveSnapshot1, &QAction::triggered, this, &TForm1::SaveSnapshot1Click);
   connect(menu_.saveDataTape1, &QAction::triggered, this, &TForm1::SaveDataTape1Click);
   connect(menu_.exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(menu_.changes1, &QAction::triggered, this, [this] { unsaved_->Changes1Click(); });
   connect(controls_.upDown[1], &UpDown::clicked, this, &TForm1::UpDown1Click);
   for (int division = 1; division <= map::kDivisions; ++division) {
     connect(menu_.teamDivision[division], &QMenu::triggered, this, &TForm1::TeamItemClick);

@@ -25,6 +25,8 @@ void SetOuterSize(QMainWindow& window, QWidget* client, QSize outerSize) {
 void ShowImageItems(const MainMenu& menu, bool visible) {
   menu.saveSnapshot1->setVisible(visible);
   menu.saveDataTape1->setVisible(visible);
+  menu.exportSpreadsheet1->setVisible(visible);
+  menu.importSpreadsheet1->setVisible(visible);
   menu.editMenu1->menuAction()->setVisible(visible);
   menu.options1->menuAction()->setVisible(visible);
 }
