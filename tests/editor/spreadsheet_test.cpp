@@ -161,8 +161,7 @@ TEST_F(SpreadsheetTest, AnImportIsOneStepOfUndoAndRedo) {
   ASSERT_EQ(askedKinds(), (std::vector<Kind>{Kind::kOpenSpreadsheet, Kind::kConfirmChanges}));
   EXPECT_EQ(prompts.asked()[0].caption, "Import Spreadsheet");
   EXPECT_EQ(prompts.asked()[1].caption, "Import Spreadsheet");
-  const QStringList lines =
-      ChangeLinesText(*GameImage::FromBytes(original), editedImage);
+  const QStringList lines = ChangeLinesText(*GameImage::FromBytes(original), editedImage);
   ASSERT_GE(lines.size(), 3);
   EXPECT_EQ(prompts.asked()[1].text, lines.join('\n'));
   EXPECT_EQ(bytes(), edited);
@@ -239,8 +238,8 @@ TEST_F(SpreadsheetTest, ARefusedImportChangesNothing) {
   file.insert(file.end(), bad.begin(), bad.end());
   writeFile("bad.csv", file);
   const std::variant<Game, QString> refused = ImportSpreadsheet(
-      *form->state().game,
-      QByteArrayView(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())));
+      *form->state().game, QByteArrayView(reinterpret_cast<const char*>(file.data()),
+                                          static_cast<qsizetype>(file.size())));
   ASSERT_TRUE(std::holds_alternative<QString>(refused));
 
   prompts.clearRecord();
@@ -257,8 +256,8 @@ TEST_F(SpreadsheetTest, ARefusedImportChangesNothing) {
   prompts.choosePath(Kind::kOpenSpreadsheet, pathOf("missing.csv"));
   chooseFromFile(Qt::Key_I);
   ASSERT_EQ(askedKinds(), (std::vector<Kind>{Kind::kOpenSpreadsheet, Kind::kError}));
-  EXPECT_TRUE(prompts.asked()[1].text.startsWith("Cannot open file")) <<
-      prompts.asked()[1].text.toStdString();
+  EXPECT_TRUE(prompts.asked()[1].text.startsWith("Cannot open file"))
+      << prompts.asked()[1].text.toStdString();
   EXPECT_EQ(bytes(), before);
   EXPECT_TRUE(prompts.unexpected().empty());
 }

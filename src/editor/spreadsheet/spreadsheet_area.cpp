@@ -58,11 +58,10 @@ void SpreadsheetArea::ExportSpreadsheet1Click() {
     return;
   }
   const QByteArray file = ExportSpreadsheet(*state_.game);
-  (void)WriteReportingFailure(
-      *path,
-      std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                static_cast<std::size_t>(file.size())),
-      prompts_);
+  (void)WriteReportingFailure(*path,
+                              std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                        static_cast<std::size_t>(file.size())),
+                              prompts_);
 }
 
 void SpreadsheetArea::ImportSpreadsheet1Click() {
@@ -72,8 +71,9 @@ void SpreadsheetArea::ImportSpreadsheet1Click() {
   std::vector<std::uint8_t> bytes;
   const FileResult read = ReadWholeFile(*path, bytes, kSpreadsheetLimit + 1);
   if (!read.ok || bytes.size() > kSpreadsheetLimit) {
-    prompts_.error(PlatformFailureCaption(),
-                   CannotOpenText(*path, read.ok ? QString::fromLatin1(kTooLargeText) : read.error));
+    prompts_.error(
+        PlatformFailureCaption(),
+        CannotOpenText(*path, read.ok ? QString::fromLatin1(kTooLargeText) : read.error));
     return;
   }
   const QString caption = QString::fromLatin1(dialog::kImportSpreadsheetTitle);

@@ -22,8 +22,8 @@ class SpreadsheetArea final : public QObject {
   Q_OBJECT
 
  public:
-  SpreadsheetArea(WindowState& state, const MainMenu& menu, TeamDisplay& display,
-                  WindowLock& lock, Prompts& prompts, QObject* parent = nullptr);
+  SpreadsheetArea(WindowState& state, const MainMenu& menu, TeamDisplay& display, WindowLock& lock,
+                  Prompts& prompts, QObject* parent = nullptr);
 
  public:  // handlers
   void ExportSpreadsheet1Click();
