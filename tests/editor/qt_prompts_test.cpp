@@ -123,6 +123,28 @@ TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
   }
 }
 
+TEST(QtPrompts, SpreadsheetDialogsOfferCsvFiles) {
+  QtPrompts prompts;
+  for (const bool save : {true, false}) {
+    std::optional<QString> chosen = QStringLiteral("not asked");
+    WhileShown<QFileDialog>(
+        [&] { chosen = save ? prompts.saveSpreadsheetPath() : prompts.openSpreadsheetPath(); },
+        [&](QFileDialog& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), save ? "Export Spreadsheet" : "Import Spreadsheet");
+          EXPECT_EQ(dialog.nameFilters(), QStringList{"Spreadsheet (*.csv)"});
+          EXPECT_EQ(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+          EXPECT_EQ(dialog.directory().absolutePath(), QDir::current().absolutePath());
+          if (save) {
+            EXPECT_EQ(dialog.defaultSuffix(), "csv");
+          } else {
+            EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+          }
+        },
+        [](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(chosen.has_value());
+  }
+}
+
 TEST(QtPrompts, TextBoxProposesItsTextAndCancelGivesNothing) {
   QtPrompts prompts;
   for (bool accept : {true, false}) {
