@@ -126,13 +126,13 @@ TEST_F(SpreadsheetTest, AnExportWritesTheFileTheSpreadsheetGives) {
   // An existing file is replaced only when the user says so.
   writeFile("old.csv", {'o', 'l', 'd'});
   prompts.clearRecord();
-  prompts.answerConfirm(false);
-  exportTo(pathOf("old.csv"));
+  prompts.choosePath(Kind::kSaveSpreadsheet, pathOf("old.csv")).answerConfirm(false);
+  chooseFromFile(Qt::Key_X);
   EXPECT_EQ(askedKinds(), (std::vector<Kind>{Kind::kSaveSpreadsheet, Kind::kConfirm}));
   EXPECT_EQ(prompts.asked()[1].text, "Spreadsheet already exists. Overwrite?");
   EXPECT_EQ(readFile(pathOf("old.csv")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-  prompts.answerConfirm(true);
-  exportTo(pathOf("old.csv"));
+  prompts.choosePath(Kind::kSaveSpreadsheet, pathOf("old.csv")).answerConfirm(true);
+  chooseFromFile(Qt::Key_X);
   EXPECT_EQ(readFile(pathOf("old.csv")), written);
 
   // A folder that does not exist: the system's reason, and no file.
@@ -233,24 +233,40 @@ TEST_F(SpreadsheetTest, ARefusedImportChangesNothing) {
   const std::vector<std::string> texts = allTexts();
   const QString undoCaption = action("Undo1")->text();
 
-  std::vector<std::uint8_t> file = readFile(pathOf("edited.csv"));
-  const std::string bad = "\r\nnot,a,row,of,the,league\r\n";
-  file.insert(file.end(), bad.begin(), bad.end());
-  writeFile("bad.csv", file);
-  const std::variant<Game, QString> refused = ImportSpreadsheet(
-      *form->state().game, QByteArrayView(reinterpret_cast<const char*>(file.data()),
-                                          static_cast<qsizetype>(file.size())));
-  ASSERT_TRUE(std::holds_alternative<QString>(refused));
+  const std::vector<std::uint8_t> exported = readFile(pathOf("edited.csv"));
+  const QByteArray good(reinterpret_cast<const char*>(exported.data()),
+                        static_cast<qsizetype>(exported.size()));
+  // The first player's strength (the seventh column) made 300; a row of no kind the file has.
+  QList<QByteArray> lines = good.split('\n');
+  for (QByteArray& line : lines) {
+    if (!line.startsWith("player,1,0,")) continue;
+    QList<QByteArray> cells = line.split(',');
+    ASSERT_GT(cells.size(), 6);
+    cells[6] = "300";
+    line = cells.join(',');
+  }
+  const QByteArray badFiles[] = {lines.join('\n'), good + "not,a,row,of,the,league\r\n"};
+  ASSERT_NE(badFiles[0], good);
+  for (const QByteArray& bad : badFiles) {
+    writeFile("bad.csv", {bad.begin(), bad.end()});
+    const std::variant<Game, QString> refused = ImportSpreadsheet(*form->state().game, bad);
+    ASSERT_TRUE(std::holds_alternative<QString>(refused));
+    SCOPED_TRACE(std::get<QString>(refused).toStdString());
+    EXPECT_TRUE(std::get<QString>(refused).startsWith("line ")) << "it names the line";
+    if (&bad == &badFiles[0]) {
+      EXPECT_TRUE(std::get<QString>(refused).contains("strength: 300"));
+    }
 
-  prompts.clearRecord();
-  prompts.choosePath(Kind::kOpenSpreadsheet, pathOf("bad.csv"));
-  chooseFromFile(Qt::Key_I);
-  ASSERT_EQ(askedKinds(), (std::vector<Kind>{Kind::kOpenSpreadsheet, Kind::kError}));
-  EXPECT_EQ(prompts.asked()[1].caption, "Import Spreadsheet");
-  EXPECT_EQ(prompts.asked()[1].text, std::get<QString>(refused));
-  EXPECT_EQ(bytes(), before);
-  EXPECT_EQ(allTexts(), texts);
-  EXPECT_EQ(action("Undo1")->text(), undoCaption);
+    prompts.clearRecord();
+    prompts.choosePath(Kind::kOpenSpreadsheet, pathOf("bad.csv"));
+    chooseFromFile(Qt::Key_I);
+    ASSERT_EQ(askedKinds(), (std::vector<Kind>{Kind::kOpenSpreadsheet, Kind::kError}));
+    EXPECT_EQ(prompts.asked()[1].caption, "Import Spreadsheet");
+    EXPECT_EQ(prompts.asked()[1].text, std::get<QString>(refused));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(allTexts(), texts);
+    EXPECT_EQ(action("Undo1")->text(), undoCaption);
+  }
 
   prompts.clearRecord();
   prompts.choosePath(Kind::kOpenSpreadsheet, pathOf("missing.csv"));
