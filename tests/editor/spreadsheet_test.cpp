@@ -105,6 +105,10 @@ TEST_F(SpreadsheetTest, TheItemsStandBeforeExitWithTheirOwnAccessKeys) {
   form->show();
   EXPECT_FALSE(action("ExportSpreadsheet1")->isVisible());
   EXPECT_FALSE(action("ImportSpreadsheet1")->isVisible());
+  for (QAction* item : control<QMenu>("File1")->actions()) {
+    EXPECT_EQ(item->isVisible(), item == action("LoadSnapshot1") || item == action("Exit1"))
+        << item->objectName().toStdString();
+  }
 }
 
 TEST_F(SpreadsheetTest, AnExportWritesTheFileTheSpreadsheetGives) {
