@@ -296,6 +296,61 @@ TEST(QtPrompts, TheListOfChangesShowsItsLinesAndAnswersApplyOrCancel) {
   }
 }
 
+// On the real window: "Show Changes…" opens the list over it, and closing the list brings the
+// question back, whose Escape leaves the window and the game as they were.
+TEST(QtPrompts, ShowChangesOpensTheListAndAsksAgain) {
+  QTemporaryDir folder;
+  const QString game = folder.filePath("game.sna");
+  {
+    QFile file(game);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  QtPrompts prompts;
+  TForm1 form(prompts);
+  prompts.setOwner(&form);
+  form.loadSnapshotFile(game);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QLineEdit* club = form.findChild<QLineEdit*>("Edit1");
+  QTest::mouseClick(club, Qt::LeftButton);
+  QTest::keyClick(club, Qt::Key_End);
+  QTest::keyClick(club, Qt::Key_S);
+  ASSERT_EQ(club->text(), "CLUB AS");
+
+  std::vector<std::string> seen;
+  QString listed;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || !dialog->isVisible() || dialog->property("handled").toBool()) return;
+    dialog->setProperty("handled", true);
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      seen.push_back("question");
+      if (seen.size() == 1) {
+        QTest::mouseClick(box->findChild<QPushButton*>("ShowChanges"), Qt::LeftButton);
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    } else if (dialog->objectName() == "ChangesWindow") {
+      seen.push_back("list");
+      listed = dialog->findChild<QPlainTextEdit*>("ChangesList")->toPlainText();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+  });
+  poll.start();
+  QTest::keyClick(club, Qt::Key_X, Qt::ControlModifier);
+  poll.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"question", "list", "question"}));
+  EXPECT_EQ(listed, "team 1 CLUB AS: name \"CLUB A\" -> \"CLUB AS\"");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(club->text(), "CLUB AS");
+  EXPECT_TRUE(form.hasUnsavedChanges());
+}
+
 // A box about a snapshot named on the command line comes before the window has been shown: the
 // window shows first, and the box stands over it.
 TEST(QtPrompts, AWindowNotShownYetShowsUnderItsBox) {
