@@ -282,5 +282,24 @@ TEST_F(SpreadsheetTest, ARefusedImportChangesNothing) {
   EXPECT_TRUE(prompts.unexpected().empty());
 }
 
+// A file larger than any spreadsheet of a league is refused whole, never read in part: the
+// rows cut off would otherwise be left out without a word.
+TEST_F(SpreadsheetTest, AFileTooLargeIsRefusedNotReadInPart) {
+  exportTo(pathOf("league.csv"));
+  std::vector<std::uint8_t> file = readFile(pathOf("league.csv"));
+  file.resize((std::size_t{16} << 20) + 1, '\n');
+  writeFile("large.csv", file);
+  const std::vector<std::uint8_t> before = bytes();
+  prompts.clearRecord();
+  prompts.choosePath(Kind::kOpenSpreadsheet, pathOf("large.csv"));
+  chooseFromFile(Qt::Key_I);
+  ASSERT_EQ(askedKinds(), (std::vector<Kind>{Kind::kOpenSpreadsheet, Kind::kError}));
+  EXPECT_EQ(prompts.asked()[1].text,
+            "Cannot open file \"" + pathOf("large.csv") +
+                "\". The file is too large to be a spreadsheet of the league.");
+  EXPECT_EQ(bytes(), before);
+  EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
 }  // namespace
 }  // namespace quintrell::editor
