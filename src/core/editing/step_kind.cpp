@@ -47,6 +47,8 @@ std::string_view StepName(StepKind kind) {
       return "Reorder Division";
     case StepKind::kTapeName:
       return "Tape Name";
+    case StepKind::kImportSpreadsheet:
+      return "Import Spreadsheet";
   }
   return "";
 }

@@ -28,6 +28,7 @@ enum class StepKind {
   kRepairSpelling,
   kReorder,
   kTapeName,
+  kImportSpreadsheet,
 };
 
 /// The step's name as the Edit menu shows it after "Undo " or "Redo " ("Rename Player",

@@ -5,11 +5,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,10 +73,22 @@ QWidget* QtPrompts::shownOwner() const {
 }
 
 std::optional<QString> QtPrompts::openSnapshotPath(const QString& folder) {
+  return openPath(dialog::kOpenSnapshotTitle, OpenSnapshotFilters(), folder);
+}
+
+std::optional<QString> QtPrompts::openSpreadsheetPath() {
+  return openPath(dialog::kImportSpreadsheetTitle, SpreadsheetFilters(), {});
+}
+
+std::optional<QString> QtPrompts::saveSpreadsheetPath() {
+  return savePath(dialog::kExportSpreadsheetTitle, SpreadsheetFilters(), {});
+}
+
+std::optional<QString> QtPrompts::openPath(const char* title, const QStringList& filters,
+                                           const QString& folder) {
   const ActiveAgain active(owner_);
-  QFileDialog dialog(shownOwner(), QString::fromLatin1(dialog::kOpenSnapshotTitle),
-                     FolderOr(folder));
-  dialog.setNameFilters(OpenSnapshotFilters());
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), FolderOr(folder));
+  dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return FirstSelected(dialog);
@@ -137,9 +152,14 @@ SaveChangesAnswer QtPrompts::askSaveChanges() {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(dialog::kSaveChangesCaption),
                   QString::fromLatin1(dialog::kSaveChangesText),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, shownOwner());
+  QPushButton* show =
+      box.addButton(QString::fromUtf8(dialog::kShowChangesButton), QMessageBox::ActionRole);
+  show->setObjectName(QStringLiteral("ShowChanges"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  box.exec();
+  if (box.clickedButton() == show) return SaveChangesAnswer::kShowChanges;
+  switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Save:
       return SaveChangesAnswer::kSave;
     case QMessageBox::Discard:
@@ -147,6 +167,45 @@ SaveChangesAnswer QtPrompts::askSaveChanges() {
     default:
       return SaveChangesAnswer::kCancel;
   }
+}
+
+void QtPrompts::showChanges(const QString& caption, const QStringList& lines,
+                            const QString& emptyText) {
+  (void)changesWindow(caption, lines, emptyText, false);
+}
+
+bool QtPrompts::confirmChanges(const QString& caption, const QStringList& lines,
+                               const QString& emptyText) {
+  return changesWindow(caption, lines, emptyText, true);
+}
+
+bool QtPrompts::changesWindow(const QString& caption, const QStringList& lines,
+                              const QString& emptyText, bool offerApply) {
+  const ActiveAgain active(owner_);
+  QDialog window(shownOwner());
+  window.setObjectName(QStringLiteral("ChangesWindow"));
+  window.setWindowTitle(caption);
+  auto* list = new QPlainTextEdit(&window);
+  list->setObjectName(QStringLiteral("ChangesList"));
+  list->setReadOnly(true);
+  list->setLineWrapMode(QPlainTextEdit::NoWrap);
+  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setPlainText(lines.isEmpty() ? emptyText : lines.join(QLatin1Char('\n')));
+  auto* buttons = new QDialogButtonBox(&window);
+  if (offerApply) {
+    buttons->addButton(QString::fromLatin1(dialog::kApplyButton), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+  } else {
+    buttons->addButton(QDialogButtonBox::Close)->setDefault(true);
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  window.resize(640, 360);
+  return window.exec() == QDialog::Accepted;
 }
 
 void QtPrompts::showKeys(const QString& caption, const std::vector<KeyLine>& lines) {
