@@ -129,26 +129,32 @@ FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
   ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
   // Straight into `bytes`, sized by what the file holds now (one byte more shows the end), so
   // that no megabyte is set aside for the limit; a file that grows meanwhile is read on, up to
-  // one byte past the limit, which tells a file too long.
-  const std::size_t past = limit + 1;
+  // the limit.
   const auto size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  bytes.resize(std::min(size + 1, past));
+  bytes.resize(std::min(size + 1, limit));
   std::size_t filled = 0;
-  while (filled < past) {
+  while (filled < limit) {
     if (filled == bytes.size())
-      bytes.resize(std::min(past, std::max<std::size_t>(bytes.size() * 2, 4096)));
+      bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 4096)));
     const qint64 got = file.read(reinterpret_cast<char*>(bytes.data() + filled),
                                  static_cast<qint64>(bytes.size() - filled));
     if (got < 0) return {false, file.errorString()};
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
-  if (filled > limit) {
+  bytes.resize(filled);
+  return {true, {}};
+}
+
+FileResult ReadLimitedFile(const QString& path, std::vector<std::uint8_t>& bytes,
+                           std::size_t limit) {
+  // One byte past the limit tells a file too long.
+  FileResult read = ReadWholeFile(path, bytes, limit + 1);
+  if (read.ok && bytes.size() > limit) {
     bytes.clear();
     return {false, TooLongText()};
   }
-  bytes.resize(filled);
-  return {true, {}};
+  return read;
 }
 
 QString TooLongText() {

@@ -16,7 +16,8 @@ namespace quintrell {
 /// standard input, is refused with TooLongText() rather than read on.
 inline constexpr std::size_t kReadLimit = std::size_t{4} << 20;
 
-/// Why a file longer than kReadLimit is not read, one sentence for a file and for "-".
+/// Why a file longer than kReadLimit is not read (ReadLimitedFile), one sentence for a file
+/// and for "-".
 [[nodiscard]] QString TooLongText();
 
 /// Where writing a file failed: the file could not be created (or put in place), or it was
@@ -29,15 +30,19 @@ struct FileResult {
   WriteStage stage = WriteStage::kCreate;  // for a failed write
 };
 
-/// Reads a whole regular file (without locking it against other programs); one of more than
-/// `limit` bytes is refused with TooLongText() when its `limit` + 1st byte is read, so that a
-/// huge file never fills the memory. An empty path is refused, and so is anything
+/// Reads a regular file (without locking it against other programs), at most `limit` bytes of
+/// it, so that a huge file never fills the memory. An empty path is refused, and so is anything
 /// that is not a regular file (a folder, a named pipe, a device, a socket), with a sentence
 /// saying what it is: a pipe with no writer would otherwise keep the program waiting for ever.
 /// The file is opened so that the open cannot wait either, should a pipe take its place after
 /// the check.
 [[nodiscard]] FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes,
                                        std::size_t limit = kReadLimit);
+
+/// Reads a whole file as ReadWholeFile does, refusing one of more than `limit` bytes with
+/// TooLongText() (its bytes not kept) instead of cutting it.
+[[nodiscard]] FileResult ReadLimitedFile(const QString& path, std::vector<std::uint8_t>& bytes,
+                                         std::size_t limit = kReadLimit);
 
 /// Writes through a temporary file in the same folder that replaces `path` only once it is
 /// complete: a failure (missing folder, full disk, a folder of that name) leaves any old file as

@@ -194,13 +194,13 @@ TEST_F(FileIo, ReadsAFileWholeUpToTheLimitAndRefusesALongerOne) {
   const std::vector<std::uint8_t> limit = Pattern(kReadLimit, 9);
   ASSERT_TRUE(WriteFileSafely(path("limit.szx"), limit).ok);
   std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(ReadWholeFile(path("limit.szx"), bytes).ok);
+  ASSERT_TRUE(ReadLimitedFile(path("limit.szx"), bytes).ok);
   EXPECT_EQ(bytes, limit);
 
   std::vector<std::uint8_t> longer = limit;
   longer.push_back(1);
   ASSERT_TRUE(WriteFileSafely(path("longer.szx"), longer).ok);
-  const FileResult result = ReadWholeFile(path("longer.szx"), bytes);
+  const FileResult result = ReadLimitedFile(path("longer.szx"), bytes);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.error, TooLongText());
   EXPECT_TRUE(bytes.empty());

@@ -15,7 +15,7 @@ namespace quintrell::editor {
 
 std::optional<LoadedSnapshot> ReadSnapshotFile(const QString& path, Prompts& prompts) {
   std::vector<std::uint8_t> bytes;
-  const FileResult read = ReadWholeFile(path, bytes);
+  const FileResult read = ReadLimitedFile(path, bytes);
   if (!read.ok) {
     prompts.error(PlatformFailureCaption(), CannotOpenText(path, read.error));
     return std::nullopt;
