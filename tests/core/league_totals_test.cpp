@@ -1,5 +1,5 @@
 // The Quintrell Editor — club totals, the league sums and the rank rule.
-#include "reports/league_totals.h"
+#include "image/league_totals.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "image/league_totals.h"
 #include "league_image.h"
-#include "reports/league_totals.h"
 
 namespace quintrell {
 namespace {

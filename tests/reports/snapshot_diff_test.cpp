@@ -13,10 +13,10 @@
 #include "editing/names.h"
 #include "editing/repairs.h"
 #include "editing/transfers.h"
-#include "image/known_bytes.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "report_fixture.h"
+#include "reports/known_bytes.h"
 #include "reports/league_reorder.h"
 
 namespace quintrell {
