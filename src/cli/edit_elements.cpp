@@ -6,8 +6,7 @@
 namespace quintrell::cli {
 namespace {
 
-// Valuation arrows step through multiples of this.
-constexpr int kValuationStep = 5;
+constexpr int kValuationStep = limits::kValuationStep;
 
 QString Bounds(const char* arrows, const ArrowState& state, int scale, const QString& value) {
   return QStringLiteral("the %1 arrows of this element reach only %2..%3, not \"%4\"")
@@ -32,7 +31,7 @@ Applied ApplyWageElement(EditSession& session, Arguments args) {
   const std::optional<int> position = WholeNumberIn(value, arrows.min, arrows.max);
   if (!position) return Bounds("wage", arrows, 1, value);
   if (!SetWageElement(game, division, k, *position)) {
-    return QStringLiteral("%1 is outside 1..255").arg(*position);
+    return QStringLiteral("%1 is outside %2").arg(*position).arg(RangeText(limits::kWageArrows));
   }
   RecomputeLeagueTotals(game);
   return std::nullopt;
@@ -54,7 +53,9 @@ Applied ApplyValuationElement(EditSession& session, Arguments args) {
         .arg(kValuationStep);
   }
   if (!SetValuationElement(game, division, k, *stored / kValuationStep)) {
-    return QStringLiteral("%1 is outside 5..2500").arg(*stored);
+    constexpr ValueRange kStored{kValuationStep * limits::kValuationArrows.first,
+                                 kValuationStep * limits::kValuationArrows.last};
+    return QStringLiteral("%1 is outside %2").arg(*stored).arg(RangeText(kStored));
   }
   return std::nullopt;
 }

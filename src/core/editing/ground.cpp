@@ -4,13 +4,11 @@
 // memory: a club whose record pointer is damaged keeps its bytes as they are.
 #include "editing/ground.h"
 
+#include "editing/limits.h"
+
 namespace quintrell {
 
 namespace {
-
-constexpr int kHighestCapacity = 250;
-constexpr std::int64_t kHighestGate = 0xFFFF;
-constexpr std::int64_t kHighestBalance = 0xFFFFFF;
 
 // The address of a field of the club's TeamRecord; 0 (outside memory) for a team outside 1..66.
 Address FieldOf(const Game& game, int team, Address offset) {
@@ -18,16 +16,16 @@ Address FieldOf(const Game& game, int team, Address offset) {
   return game.tables.teamRecordAddress[static_cast<std::size_t>(team)] + offset;
 }
 
-// A typed figure of `width` bytes at `address`: a whole number 1..highest is written; the box
+// A typed figure of `width` bytes at `address`: a whole number in `range` is written; the box
 // then shows the stored value.
-FigureEdit StoreFigure(Address address, std::size_t width, std::int64_t highest,
-                       std::string_view text, auto read, auto write) {
+FigureEdit StoreFigure(Address address, std::size_t width, ValueRange range, std::string_view text,
+                       auto read, auto write) {
   if (text.empty()) return {FigureOutcome::kEmpty, std::nullopt};
   const auto value = ParseWholeNumber(text);
   if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
   if (!GameImage::contains(address, width)) return {FigureOutcome::kOutsideMemory, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
-  if (*value >= 1 && *value <= highest) {
+  if (range.contains(*value)) {
     write(*value);
     outcome = FigureOutcome::kWritten;
   }
@@ -41,7 +39,7 @@ std::uint32_t ClubBalance(const Game& game, int team) {
 }
 
 std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
-  if (position < 1 || position > kHighestCapacity) return std::nullopt;
+  if (!limits::kGroundCapacity.contains(position)) return std::nullopt;
   const Address address = FieldOf(game, team, team_record::kCapacity);
   if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
   return game.image.byteOr0(address);
@@ -50,14 +48,15 @@ std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
 FigureEdit SetAverageGate(Game& game, int team, std::string_view text) {
   const Address address = FieldOf(game, team, team_record::kAverageGate);
   return StoreFigure(
-      address, 2, kHighestGate, text, [&] { return std::int64_t{game.image.wordOr0(address)}; },
+      address, 2, limits::kAverageGate, text,
+      [&] { return std::int64_t{game.image.wordOr0(address)}; },
       [&](std::int64_t v) { game.image.setWord(address, static_cast<std::uint16_t>(v)); });
 }
 
 FigureEdit SetBalance(Game& game, int team, std::string_view text) {
   const Address address = FieldOf(game, team, team_record::kBalance);
   return StoreFigure(
-      address, 3, kHighestBalance, text,
+      address, 3, limits::kBalance, text,
       [&] { return std::int64_t{game.image.tripleOr0(address)}; },
       [&](std::int64_t v) { game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
 }

@@ -3,13 +3,11 @@
 
 #include <array>
 
+#include "editing/limits.h"
 #include "image/packed_text.h"
 
 namespace quintrell {
 namespace {
-
-constexpr std::int64_t kMaxBalance = 0xFFFFFF;
-constexpr std::int64_t kMaxRating = 100;
 
 // The TeamRecord of `team` as entry team − 1 of the team pointer table gives it.
 Address TeamPointerTableEntry(const GameImage& image, int team) {
@@ -50,7 +48,7 @@ FigureEdit SetManagedBalance(Game& game, std::string_view text) {
       game.tables.teamRecordAddress[static_cast<std::size_t>(*managed)] + team_record::kBalance;
   const auto stored = game.image.tripleAt(at);
   if (!stored) return {FigureOutcome::kOutsideMemory, std::nullopt};
-  if (*value < 1 || *value > kMaxBalance) return {FigureOutcome::kOutOfRange, *stored};
+  if (!limits::kBalance.contains(*value)) return {FigureOutcome::kOutOfRange, *stored};
   game.image.setTriple(at, static_cast<std::uint32_t>(*value));
   return {FigureOutcome::kWritten, *value};
 }
@@ -60,7 +58,7 @@ FigureEdit SetManagerRating(Game& game, std::string_view text) {
   const auto value = ParseWholeNumber(text);
   if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
-  if (*value >= 1 && *value <= kMaxRating) {
+  if (limits::kRating.contains(*value)) {
     game.image.setWord(map::kManagerRating, static_cast<std::uint16_t>(*value * map::kRatingScale));
     outcome = FigureOutcome::kWritten;
   }
