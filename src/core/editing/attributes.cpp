@@ -42,7 +42,9 @@ FigureEdit StoreField(Game& game, int team, int slot, std::string_view text, Add
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
   if (range.contains(typed.value)) {
     const auto stored = game.image.byteOr0(address);
-    game.image.setByte(address, toByte(stored, static_cast<std::uint8_t>(typed.value)));
+    if (!game.image.setByte(address, toByte(stored, static_cast<std::uint8_t>(typed.value)))) {
+      return {FigureOutcome::kOutsideMemory, std::nullopt};
+    }
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, shown(game.image.byteOr0(address))};
@@ -80,7 +82,7 @@ std::optional<StrengthLevels> StepPlayerStrength(Game& game, int team, int slot,
     const auto highest = std::max_element(levels.begin(), levels.end());
     if (*highest > limits::kLevel.first) --*highest;
   }
-  game.image.setByte(address, StrengthOf(levels));
+  if (!game.image.setByte(address, StrengthOf(levels))) return std::nullopt;
   return levels;
 }
 

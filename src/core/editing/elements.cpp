@@ -23,7 +23,7 @@ std::optional<int> SetWageElement(Game& game, int division, int k, int position)
     return std::nullopt;
   }
   const Address address = map::kWageElements + EntryOf(division, k);
-  game.image.setByte(address, static_cast<std::uint8_t>(position));
+  if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
   game.copies = RefreshElementCopies(game.image);
   return game.image.byteOr0(address);
 }
@@ -33,7 +33,9 @@ std::optional<int> SetValuationElement(Game& game, int division, int k, int posi
     return std::nullopt;
   }
   const Address address = map::kValuationElements + 2 * EntryOf(division, k);
-  game.image.setWord(address, static_cast<std::uint16_t>(limits::kValuationStep * position));
+  if (!game.image.setWord(address, static_cast<std::uint16_t>(limits::kValuationStep * position))) {
+    return std::nullopt;
+  }
   game.copies = RefreshElementCopies(game.image);
   return game.image.wordOr0(address);
 }

@@ -26,7 +26,7 @@ FigureEdit StoreFigure(Address address, std::size_t width, ValueRange range, std
   if (!GameImage::contains(address, width)) return {FigureOutcome::kOutsideMemory, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
   if (range.contains(*value)) {
-    write(*value);
+    if (!write(*value)) return {FigureOutcome::kOutsideMemory, std::nullopt};
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, read()};
@@ -50,7 +50,7 @@ FigureEdit SetAverageGate(Game& game, int team, std::string_view text) {
   return StoreFigure(
       address, 2, limits::kAverageGate, text,
       [&] { return std::int64_t{game.image.wordOr0(address)}; },
-      [&](std::int64_t v) { game.image.setWord(address, static_cast<std::uint16_t>(v)); });
+      [&](std::int64_t v) { return game.image.setWord(address, static_cast<std::uint16_t>(v)); });
 }
 
 FigureEdit SetBalance(Game& game, int team, std::string_view text) {
@@ -58,7 +58,7 @@ FigureEdit SetBalance(Game& game, int team, std::string_view text) {
   return StoreFigure(
       address, 3, limits::kBalance, text,
       [&] { return std::int64_t{game.image.tripleOr0(address)}; },
-      [&](std::int64_t v) { game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
+      [&](std::int64_t v) { return game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
 }
 
 }  // namespace quintrell

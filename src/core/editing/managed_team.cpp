@@ -29,12 +29,14 @@ std::optional<ManagedPanel> SetManagedTeam(Game& game, int team) {
   // Byte +0 up to the average gate at +15..+16: everything the copies, the name and the
   // balance come from. A record that does not lie wholly in memory is not taken.
   if (!GameImage::contains(t, team_record::kAverageGate + 2)) return std::nullopt;
-  image.setByte(map::kManagedTeam, static_cast<std::uint8_t>(team));
-  image.setByte(map::kManagedDivisionCopy, image.byteOr0(t + team_record::kDivisionAndPosition));
-  image.setByte(map::kManagedAverageGateCopy, image.byteOr0(t + team_record::kAverageGate));
-  image.setByte(map::kManagedAverageGateCopy + 1, image.byteOr0(t + team_record::kAverageGate + 1));
-  image.setByte(map::kManagedChangeFlag, 0);
-  image.setByte(map::kManagedCapacityCopy, image.byteOr0(t + team_record::kCapacity));
+  image.setFixedByte(map::kManagedTeam, static_cast<std::uint8_t>(team));
+  image.setFixedByte(map::kManagedDivisionCopy,
+                     image.byteOr0(t + team_record::kDivisionAndPosition));
+  image.setFixedByte(map::kManagedAverageGateCopy, image.byteOr0(t + team_record::kAverageGate));
+  image.setFixedByte(map::kManagedAverageGateCopy + 1,
+                     image.byteOr0(t + team_record::kAverageGate + 1));
+  image.setFixedByte(map::kManagedChangeFlag, 0);
+  image.setFixedByte(map::kManagedCapacityCopy, image.byteOr0(t + team_record::kCapacity));
   return ManagedPanel{Trim(ProcessTeamName(image, t)), image.tripleOr0(t + team_record::kBalance)};
 }
 
@@ -49,7 +51,9 @@ FigureEdit SetManagedBalance(Game& game, std::string_view text) {
   const auto stored = game.image.tripleAt(at);
   if (!stored) return {FigureOutcome::kOutsideMemory, std::nullopt};
   if (!limits::kBalance.contains(*value)) return {FigureOutcome::kOutOfRange, *stored};
-  game.image.setTriple(at, static_cast<std::uint32_t>(*value));
+  if (!game.image.setTriple(at, static_cast<std::uint32_t>(*value))) {
+    return {FigureOutcome::kOutsideMemory, std::nullopt};
+  }
   return {FigureOutcome::kWritten, *value};
 }
 
@@ -59,7 +63,8 @@ FigureEdit SetManagerRating(Game& game, std::string_view text) {
   if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
   if (limits::kRating.contains(*value)) {
-    game.image.setWord(map::kManagerRating, static_cast<std::uint16_t>(*value * map::kRatingScale));
+    game.image.setFixedWord(map::kManagerRating,
+                            static_cast<std::uint16_t>(*value * map::kRatingScale));
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, game.image.wordOr0(map::kManagerRating) / map::kRatingScale};
@@ -67,7 +72,7 @@ FigureEdit SetManagerRating(Game& game, std::string_view text) {
 
 void ClearInjuries(Game& game) {
   const std::array<std::uint8_t, map::kInjuryTableSize> zeros{};
-  game.image.setRange(map::kInjuryTable, zeros);
+  game.image.setFixedRange(map::kInjuryTable, std::span(zeros));
 }
 
 }  // namespace quintrell
