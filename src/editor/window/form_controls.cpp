@@ -72,13 +72,14 @@ struct UpDownFamily {
 constexpr UpDownFamily kUpDowns[] = {
     {1, 1, 296, 8, 17, 27, 0, limits::kTeamNumber, 1, Parent::kClient, false},
     {numbers::kLevelArrows, numbers::kRows, 296, kRowTop, 17, kRowHeight, kRowHeight,
-     limits::kLevelTotal, 0, Parent::kClient, true},
+     limits::kLevelTotal, limits::kLevelTotal.first, Parent::kClient, true},
     {20, 1, 523, 102, 17, 27, 0, limits::kGroundCapacity, 1, Parent::kClient, false},
     {numbers::kWageArrows, numbers::kElements, 54, kElementTop, 17, 27, kElementStep,
      limits::kWageArrows, 1, Parent::kGroupBox1, true},
     {numbers::kValuationArrows, numbers::kElements, 130, kElementTop, 17, 27, kElementStep,
      limits::kValuationArrows, 5, Parent::kGroupBox1, true},
-    {44, 1, 192, 24, 17, 22, 0, limits::kTeamNumber, 1, Parent::kGroupBox2, false},
+    {44, 1, 192, 24, 17, 22, 0, limits::kTeamNumber, limits::kTeamNumber.first, Parent::kGroupBox2,
+     false},
 };
 constexpr int kFirstValuationArrowsStart = 6;  // UpDown2 starts at 6, its neighbours at 5
 
