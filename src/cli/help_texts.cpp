@@ -2,6 +2,7 @@
 #include "help_texts.h"
 
 #include "edit_operations.h"
+#include "files/tape.h"
 
 namespace quintrell::cli {
 namespace {
@@ -151,7 +152,7 @@ QString TapeHelp() {
              "Arguments:\n") +
          kSnapshotArgument +
          QStringLiteral(
-             "  NAME                 the tape name: at most 10 characters, not only blanks; a\n"
+             "  NAME                 the tape name: at most %1 characters, not only blanks; a\n"
              "                       name that begins with \"-\" comes after \"--\"\n"
              "  TAPFILE              the tape file: a name ending .tzx is a .tzx, any other's\n"
              "                       extension becomes .tap; \"-\" writes the .tap to the\n"
@@ -159,7 +160,8 @@ QString TapeHelp() {
              "\n"
              "Options:\n"
              "  --snapshot OUT       also save the image, holding what the export wrote into it,\n"
-             "                       to OUT (as edit's OUT; \"-\" for the standard output)\n") +
+             "                       to OUT (as edit's OUT; \"-\" for the standard output)\n")
+             .arg(kMaxTapeNameLength) +
          OptionsStatusAndExample(
              QStringLiteral("  quintrell tape league.sna CUP cup.tap --snapshot league.sna\n"
                             "  quintrell tape league.sna -- -CUP- cup.tap\n"));

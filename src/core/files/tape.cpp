@@ -52,8 +52,8 @@ TapeNameProblem CheckTapeName(std::string_view text) {
   return TapeNameProblem::kNone;
 }
 
-std::array<std::uint8_t, 10> PadTapeName(std::string_view text) {
-  std::array<std::uint8_t, 10> name{};
+std::array<std::uint8_t, map::kTapeNameSize> PadTapeName(std::string_view text) {
+  std::array<std::uint8_t, map::kTapeNameSize> name{};
   name.fill(static_cast<std::uint8_t>(' '));
   for (std::size_t i = 0; i < name.size() && i < text.size(); ++i) {
     const auto c = static_cast<std::uint8_t>(text[i]);
@@ -62,7 +62,7 @@ std::array<std::uint8_t, 10> PadTapeName(std::string_view text) {
   return name;
 }
 
-void WriteTapeName(GameImage& image, const std::array<std::uint8_t, 10>& name) {
+void WriteTapeName(GameImage& image, const std::array<std::uint8_t, map::kTapeNameSize>& name) {
   image.setFixedRange(map::kTapeName, std::span(name));
 }
 
