@@ -27,7 +27,7 @@ inline constexpr ValueRange kStrength{0, 255};
 /// Each of a player's four strength levels.
 inline constexpr ValueRange kLevel{0, 3};
 /// The level arrows of a squad row (UpDown22..UpDown39): the total of the four levels.
-inline constexpr ValueRange kLevelTotal{0, map::kElementsPerDivision* kLevel.last};
+inline constexpr ValueRange kLevelTotal{0, (kLevel.last * map::kElementsPerDivision)};
 /// The wage arrows' own limits (UpDown40..UpDown43): a wage element as stored.
 inline constexpr ValueRange kWageArrows{1, 255};
 /// The valuation arrows' own limits (UpDown2..UpDown5); a valuation element stores

@@ -19,13 +19,14 @@ class FixedAddress {
   /// The most bytes a write at a fixed address may cover.
   static constexpr std::size_t kRoom = 64;
 
-  consteval FixedAddress(Address address) : address_(address) {  // NOLINT: implicit on purpose
+  // Implicit, so that a named location is written as it is: setFixedByte(map::kManagedTeam, n).
+  consteval FixedAddress(Address address) : address_(address) {
     if (address < map::kFirstRamAddress || address > map::kLastRamAddress + 1 - kRoom) {
       throw "a fixed address must lie in memory with room for its write";
     }
   }
   [[nodiscard]] constexpr Address value() const { return address_; }
-  constexpr operator Address() const { return address_; }  // NOLINT: reads as the address
+  constexpr operator Address() const { return address_; }
 
  private:
   Address address_;
