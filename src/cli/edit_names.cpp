@@ -8,9 +8,10 @@
 namespace quintrell::cli {
 namespace {
 
-// The most characters each name box holds (its MaxLength): a longer text could never be in it.
-constexpr qsizetype kClubNameBox = 16;
-constexpr qsizetype kPlayerNameBox = 12;
+// The most characters each name box holds (its MaxLength, the most a name keeps): a longer text
+// could never be in it.
+constexpr qsizetype kClubNameBox = team_record::kNameCharacters;
+constexpr qsizetype kPlayerNameBox = player_record::kMaxNameCharacters;
 
 qsizetype Characters(const QString& text) {
   return text.toUcs4().size();
