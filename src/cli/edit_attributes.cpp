@@ -1,6 +1,7 @@
 // The Quintrell Editor — `quintrell edit`: a player's position and strength.
 #include "edit_apply.h"
 #include "editing/attributes.h"
+#include "editing/limits.h"
 #include "image/player_pool.h"
 #include "reports/team_view.h"
 #include "text_codec.h"

@@ -1,6 +1,7 @@
 // The Quintrell Editor — `quintrell edit`: a club's ground capacity, average gate and balance.
 #include "edit_apply.h"
 #include "editing/ground.h"
+#include "editing/limits.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {

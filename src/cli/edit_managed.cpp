@@ -1,5 +1,6 @@
 // The Quintrell Editor — `quintrell edit`: the managed club, its money, the rating, injuries.
 #include "edit_apply.h"
+#include "editing/limits.h"
 #include "editing/managed_team.h"
 #include "text_codec.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "edit_apply.h"
+#include "editing/limits.h"
 
 namespace quintrell::cli {
 
