@@ -8,10 +8,9 @@
 namespace quintrell::cli {
 namespace {
 
-// The most characters each name box holds (its MaxLength, the most a name keeps): a longer text
-// could never be in it.
-constexpr qsizetype kClubNameBox = team_record::kNameCharacters;
-constexpr qsizetype kPlayerNameBox = player_record::kMaxNameCharacters;
+// The most characters each name box holds: a longer text could never be in it.
+constexpr qsizetype kClubNameBox = kClubNameBoxCharacters;
+constexpr qsizetype kPlayerNameBox = kPlayerNameBoxCharacters;
 
 qsizetype Characters(const QString& text) {
   return text.toUcs4().size();

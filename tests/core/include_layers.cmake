@@ -1,12 +1,13 @@
 # The core's code keeps one direction: the locale's interface stands alone; image/ (the image,
 # the memory map, the tables, the text and the pricing) stands on it; the loaded game (game.h)
-# on image/; files/ and editing/ on the game, neither on the other; reports/ on all of them.
+# on image/; files/ and editing/ on the game, neither on the other; reports/ on all of them;
+# sheets/, the spreadsheet's import and export over the edits and the reports, on top.
 # Run as `cmake -DSOURCE_DIR=<src/core> -P include_layers.cmake`; it fails naming every include
 # that points the wrong way.
 cmake_minimum_required(VERSION 3.25)
 
 # Each layer, lowest first; the names of one entry are peers and may not include one another.
-set(layers user_locale image game "files editing" reports)
+set(layers user_locale image game "files editing" reports sheets)
 
 set(rank 0)
 foreach(entry IN LISTS layers)

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "editing/limits.h"
-#include "image/memory_map.h"
+#include "editing/names.h"
 #include "window/fonts.h"
 #include "window/shape.h"
 #include "window/splash_picture.h"
@@ -39,9 +39,9 @@ constexpr int kElementTop = 24;
 constexpr int kElementStep = 24;
 
 constexpr EditFamily kEdits[] = {
-    {1, 1, 32, 8, 264, 27, 0, team_record::kNameCharacters, false, 16, Parent::kClient, false},
+    {1, 1, 32, 8, 264, 27, 0, kClubNameBoxCharacters, false, 16, Parent::kClient, false},
     {numbers::kNameBox, numbers::kRows, 32, kRowTop, 188, kRowHeight, kRowHeight,
-     player_record::kMaxNameCharacters, false, 16, Parent::kClient, true},
+     kPlayerNameBoxCharacters, false, 16, Parent::kClient, true},
     {numbers::kPositionBox, numbers::kRows, 8, kRowTop, 24, kRowHeight, kRowHeight, 2, false, 16,
      Parent::kClient, true},
     {numbers::kStrengthBox, numbers::kRows, 220, kRowTop, 34, kRowHeight, kRowHeight, 3, false, 16,
