@@ -153,12 +153,15 @@ class RowReader {
   RowReader(const Header& header, const SheetRow& row) : header_(header), row_(row) {}
 
   [[nodiscard]] int line() const { return row_.line; }
-  [[nodiscard]] bool has(Column column) const { return header_.has(column); }
+  // Whether the row gives the column: the header names it and the row reaches it (a row cut
+  // short after its last filled cell gives none of the columns after it).
+  [[nodiscard]] bool has(Column column) const {
+    return header_.has(column) && index(column) < row_.cells.size();
+  }
 
   [[nodiscard]] std::string text(Column column) const {
-    const auto index = static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
-    if (!has(column) || index >= row_.cells.size()) return {};
-    return Trim(row_.cells[index]);
+    if (!has(column)) return {};
+    return Trim(row_.cells[index(column)]);
   }
 
   // False for a row whose cells are all empty; refuses a filled cell in a column without a name.
@@ -259,6 +262,10 @@ class RowReader {
                                     const std::string& cell) const {
     refuse(column, "the column is read-only: the game has " + actual + " here, not " +
                        (cell.empty() ? std::string("an empty cell") : InQuotes(cell)));
+  }
+
+  [[nodiscard]] std::size_t index(Column column) const {
+    return static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
   }
 
   const Header& header_;
