@@ -114,7 +114,6 @@ QByteArray ExportSpreadsheet(const Game& game) {
 std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView file) {
   std::string_view bytes(file.data(), static_cast<std::size_t>(file.size()));
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const bool utf8 = IsValidUtf8(bytes);
 
   std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
   if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -147,7 +146,10 @@ std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView 
     SheetRow row{gathered.lines[r], {}};
     row.cells.reserve(gathered.rows[r].size());
     for (const std::string& field : gathered.rows[r]) {
-      if (!utf8) {
+      // Field by field: a spreadsheet program that read the file as Windows-1252 writes the
+      // cells it left alone back as the UTF-8 they were and the cells typed into it in
+      // Windows-1252.
+      if (!IsValidUtf8(field)) {
         row.cells.push_back(field);
         continue;
       }

@@ -20,9 +20,11 @@ namespace quintrell {
 /// `game` with every cell of `file` that differs from it applied through the window's own edits,
 /// in a fixed order (ImportSheet); or the one-sentence refusal naming the file's line and column
 /// ("line 214, strength: 300 is more than 255"), with nothing applied. The file may be UTF-8
-/// with or without a byte-order mark or, where it is not valid UTF-8, Windows-1252; its fields
-/// may be separated by commas, semicolons or tabs (as its first line has them), quoted or not,
-/// its lines end with CR LF or LF.
+/// with or without a byte-order mark or Windows-1252, field by field: a field that is not valid
+/// UTF-8 is Windows-1252 (a spreadsheet program that read the file as Windows-1252 writes the
+/// cells it left alone back as UTF-8 and those typed into it as Windows-1252). Its fields may
+/// be separated by commas, semicolons or tabs (as its first line has them), quoted or not; its
+/// lines end with CR LF or LF.
 [[nodiscard]] std::variant<Game, QString> ImportSpreadsheet(const Game& game, QByteArrayView file);
 
 /// The rows of a CSV file (as ImportSpreadsheet reads it), each with the line it began on and

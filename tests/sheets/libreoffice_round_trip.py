@@ -141,6 +141,11 @@ def import_back(csv, out):
     return read(out)
 
 
+# The league with a "£" in a club's and a player's name, which Calc must read as UTF-8.
+pounds = os.path.join(scratch, "pounds.sna")
+run([quintrell, "edit", snapshot, pounds, "club-name", "1", "£ CITY", "player-name", "1", "1",
+     "£LEE"])
+snapshot = pounds
 exported = os.path.join(scratch, "league.csv")
 run([quintrell, "export", snapshot, exported])
 original = read(snapshot)
