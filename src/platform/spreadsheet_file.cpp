@@ -54,6 +54,11 @@ char SeparatorOf(std::string_view bytes) {
   return best;
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text =
@@ -100,15 +105,20 @@ struct ParserDeleter {
 }  // namespace
 
 QByteArray ExportSpreadsheet(const Game& game) {
-  QByteArray out(kByteOrderMark.data(), static_cast<qsizetype>(kByteOrderMark.size()));
+  // The table is put together in Windows-1252, whose separators and quotes are those of UTF-8,
+  // and turned into UTF-8 once.
+  QByteArray table;
   for (const SheetCells& row : SheetRows(game)) {
     for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendField(out, FromCp1252(row[i]).toUtf8());
+      if (i > 0) table += ',';
+      AppendField(table,
+                  QByteArray::fromRawData(row[i].data(), static_cast<qsizetype>(row[i].size())));
     }
-    out += "\r\n";
+    table += "\r\n";
   }
-  return out;
+  return QByteArray(kByteOrderMark.data(), static_cast<qsizetype>(kByteOrderMark.size())) +
+         FromCp1252(std::string_view(table.constData(), static_cast<std::size_t>(table.size())))
+             .toUtf8();
 }
 
 std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView file) {
@@ -149,7 +159,7 @@ std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView 
       // Field by field: a spreadsheet program that read the file as Windows-1252 writes the
       // cells it left alone back as the UTF-8 they were and the cells typed into it in
       // Windows-1252.
-      if (!IsValidUtf8(field)) {
+      if (IsAscii(field) || !IsValidUtf8(field)) {
         row.cells.push_back(field);
         continue;
       }
