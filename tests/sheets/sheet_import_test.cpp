@@ -6,8 +6,10 @@
 #include "editing/attributes.h"
 #include "editing/ground.h"
 #include "editing/names.h"
+#include "fixture/full_league.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
+#include "image/pool_invariants.h"
 #include "reports/team_view.h"
 #include "sheet_fixture.h"
 
@@ -242,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoSuchClub",
                     [](Rows& r) { Set(r, Column::kClub, 2, -1, "67"); },
                     {6, "club", "\"67\" is not a club number (1..66)"}},
+        RefusalCase{"EmptyRowKind",
+                    [](Rows& r) { Set(r, Column::kRow, 2, -1, ""); },
+                    {6, "row", "the cell is empty; it must say \"club\" or \"player\""}},
         RefusalCase{"UnknownRowKind",
                     [](Rows& r) { Set(r, Column::kRow, 2, -1, "team"); },
                     {6, "row", "\"team\" is neither \"club\" nor \"player\""}},
@@ -316,6 +321,46 @@ TEST_F(SheetImport, NamesAreComparedAsShownAndNumbersByValue) {
   CellOf(rows_, Column::kWage, 1, 0) = "010";
   CellOf(rows_, Column::kInjured, 1, 2) = "YES";
   EXPECT_EQ(Bytes(Imported(game_, rows_).image), Bytes(game_.image));
+}
+
+// Every player of a full league renamed (the same length: the pool is full), moved to another
+// position and given another strength, and every club's balance changed: the same as the
+// window's edits one after another in the documented order, and the pool as sound as before.
+TEST(SheetImportFull, EveryCellChangedIsTheWindowsEditsInOrder) {
+  const Game game = LoadGame(fixture::FullLeague().image());
+  Rows rows = TableOf(game);
+  Game expected = game;
+  for (int team = 1; team <= map::kTeams; ++team) {
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      std::string& name = CellOf(rows, Column::kName, team, slot);
+      std::reverse(name.begin(), name.end());
+      (void)SetPlayerName(expected, team, slot, name);
+    }
+  }
+  for (int team = 1; team <= map::kTeams; ++team) {
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      std::string& position = CellOf(rows, Column::kPosition, team, slot);
+      position = std::to_string(std::stoi(position) % 11 + 1);
+      (void)SetPlayerPosition(expected, team, slot, position);
+    }
+  }
+  for (int team = 1; team <= map::kTeams; ++team) {
+    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+      std::string& strength = CellOf(rows, Column::kStrength, team, slot);
+      strength = std::to_string(255 - std::stoi(strength));
+      (void)SetPlayerStrength(expected, team, slot, strength);
+    }
+  }
+  RecomputeLeagueTotals(expected);
+  for (int team = 1; team <= map::kTeams; ++team) {
+    std::string& balance = CellOf(rows, Column::kBalance, team);
+    balance = std::to_string(std::stoi(balance) + 1);
+    (void)SetBalance(expected, team, balance);
+  }
+  const Game imported = Imported(game, rows);
+  EXPECT_EQ(Bytes(imported.image), Bytes(expected.image));
+  EXPECT_EQ(imported.totals.teamTotal, expected.totals.teamTotal);
+  EXPECT_EQ(CheckPoolInvariants(imported.image, imported.tables), std::nullopt);
 }
 
 TEST(SheetImportHeader, AnEmptyTableIsRefused) {

@@ -272,13 +272,6 @@ class RowReader {
   const SheetRow& row_;
 };
 
-bool IsPlayerOnly(Column column) {
-  return IsPlayerColumn(column);
-}
-bool IsClubOnly(Column column) {
-  return IsClubColumn(column);
-}
-
 // The whole table read and checked against the game before the import.
 struct Changes {
   std::vector<ClubChange> clubs;
@@ -314,10 +307,11 @@ class TableReader {
       readClub(row);
     } else if (kind == kPlayerRowKind) {
       readPlayer(row);
+    } else if (kind.empty()) {
+      row.refuse(Column::kRow, "the cell is empty; it must say " + InQuotes(kClubRowKind) + " or " +
+                                   InQuotes(kPlayerRowKind));
     } else {
-      row.refuse(Column::kRow, (kind.empty() ? std::string("the cell is empty")
-                                             : InQuotes(row.text(Column::kRow)) + " is") +
-                                   (kind.empty() ? "; it must say " : " neither ") +
+      row.refuse(Column::kRow, InQuotes(row.text(Column::kRow)) + " is neither " +
                                    InQuotes(kClubRowKind) + " nor " + InQuotes(kPlayerRowKind));
     }
   }
@@ -328,7 +322,7 @@ class TableReader {
 
   void readClub(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsPlayerOnly, "club");
+    row.othersEmpty(IsPlayerColumn, "club");
     if (!row.text(Column::kSlot).empty()) {
       row.refuse(Column::kSlot, "a club row has no slot; the cell must be empty");
     }
@@ -373,7 +367,7 @@ class TableReader {
 
   void readPlayer(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsClubOnly, "player");
+    row.othersEmpty(IsClubColumn, "player");
     const int slot = row.identifier(Column::kSlot, 0, map::kSquadSlots - 1, "a squad slot");
     const std::vector<int>& listed = listed_[static_cast<std::size_t>(team)];
     const auto player = SquadPlayer(game_.image, game_.tables, team, slot);
