@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "game.h"
 #include "sheets/sheet_import.h"
 #include "sheets/sheet_layout.h"
+
+namespace quintrell {
+
+inline void PrintTo(const SheetRefusal& refusal, std::ostream* os) {
+  *os << "line " << refusal.line << ", " << refusal.column << ": " << refusal.reason;
+}
+
+}  // namespace quintrell
 
 namespace quintrell::testing {
 
