@@ -4,6 +4,7 @@
 // libcsv's, at the edge; what is fuzzed here is the core's reading of the cells and the edits
 // they make). A refusal names a line of the input and says why; an accepted table leaves the
 // player pool sound, and the table of the game it made reads back into that game as no change.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -70,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again = ImportSheet(game, TableOf(game));
   const Game* same = std::get_if<Game>(&again);
   Require(same != nullptr, "the table of the imported game is accepted by it");
-  Require(std::ranges::equal(same->image.bytes(), game.image.bytes()),
+  const auto before = game.image.bytes();
+  const auto after = same->image.bytes();
+  Require(std::equal(before.begin(), before.end(), after.begin(), after.end()),
           "the table of the imported game changes nothing in it");
   return 0;
 }
