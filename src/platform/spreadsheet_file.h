@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "sheets/sheet_import.h"
 
 namespace quintrell {
+
+/// More than any spreadsheet file of a league holds (the full league's is under 100 KB): a larger
+/// file is refused whole rather than read in part.
+inline constexpr std::size_t kSpreadsheetReadLimit = std::size_t{16} << 20;
 
 /// The game's players and clubs as one spreadsheet file: UTF-8 with a byte-order mark, CR LF, a
 /// header row (RFC 4180; a field is quoted only when it holds a comma, a quote, a line end or

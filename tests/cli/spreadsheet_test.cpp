@@ -1,6 +1,8 @@
 // The Quintrell Editor — export SNAPSHOT FILE and import SNAPSHOT FILE OUT.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "cli.h"
 #include "cli_run.h"
 #include "editing/attributes.h"
@@ -65,6 +67,22 @@ TEST_F(SpreadsheetCommands, ARefusedCellWritesNothingAndNamesTheFileLineAndColum
   EXPECT_EQ(run.err, "quintrell: " + file +
                          ": line 3, strength: 300 is more than 255; nothing was written.\n");
   EXPECT_EQ(ReadBytes(out), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// Rows cut off by a limit would keep their clubs and players as they were without a word.
+TEST_F(SpreadsheetCommands, AFileLargerThanAnyLeaguesIsRefusedNotReadInPart) {
+  QByteArray large = csv;
+  large.append(static_cast<qsizetype>(kSpreadsheetReadLimit) + 1 - large.size(), '\n');
+  const QString file = scratch.write("large.csv", AsBytes(large));
+  const CliRun run = RunTool({"import", snapshot, file, scratch.path("out.sna")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.err, "quintrell: " + file +
+                         ": the file holds more than 16 MiB, more than any spreadsheet of the "
+                         "league, so it is not read; nothing was written.\n");
+  EXPECT_FALSE(QFile::exists(scratch.path("out.sna")));
+  large.chop(1);
+  (void)scratch.write("large.csv", AsBytes(large));
+  EXPECT_EQ(RunTool({"import", snapshot, file, scratch.path("out.sna")}).status, kSuccess);
 }
 
 TEST_F(SpreadsheetCommands, ImportReadsTheFileFromTheStandardInput) {
