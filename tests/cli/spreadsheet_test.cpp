@@ -46,6 +46,15 @@ TEST_F(SpreadsheetCommands, ExportWritesTheFileOrTheStandardOutput) {
   EXPECT_EQ(toOutput.rawOut, csv);
 }
 
+TEST_F(SpreadsheetCommands, ExportNeverReplacesTheSnapshotItIsMadeFrom) {
+  const CliRun run = RunTool({"export", snapshot, scratch.path("./league.sna")});
+  EXPECT_EQ(run.status, kRefused);
+  EXPECT_EQ(run.err, "quintrell: " + scratch.path("./league.sna") +
+                         ": the spreadsheet file would replace the snapshot it is made from; "
+                         "nothing was written.\n");
+  EXPECT_EQ(ReadBytes(snapshot), SmallLeague().build());
+}
+
 TEST_F(SpreadsheetCommands, ImportAppliesTheChangedCellsAndSaves) {
   csv.replace(",JONES,1,27,", ",JONES,1,99,");
   const QString file = scratch.write("edited.csv", AsBytes(csv));
