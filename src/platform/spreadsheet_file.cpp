@@ -138,9 +138,8 @@ std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView 
     if (csv_parse(parser.get(), chunk.data(), chunk.size(), OnField, OnRowEnd, &gathered) !=
         chunk.size()) {
       return LineRefusal(gathered.line,
-                         QStringLiteral("the line is not CSV (%1: a quote must open or close a "
-                                        "field)")
-                             .arg(QString::fromLatin1(csv_strerror(csv_error(parser.get())))));
+                         QStringLiteral("a quote stands inside a field that does not begin with "
+                                        "one, or a quoted field goes on after its closing quote"));
     }
     bytes.remove_prefix(end);
     if (chunk.back() == '\n') ++gathered.line;
@@ -185,11 +184,13 @@ std::variant<Game, QString> ImportSpreadsheet(const Game& game, QByteArrayView f
   auto read = ReadSpreadsheetRows(file);
   if (auto* refusal = std::get_if<QString>(&read)) return *refusal;
   const auto& rows = std::get<std::vector<SheetRow>>(read);
-  // Lines of nothing but separators are no rows, and neither is the file's end.
+  // Lines of nothing but separators are no rows: the header row is the first line with a cell.
   std::vector<SheetRow> filled;
   filled.reserve(rows.size());
-  std::copy_if(rows.begin(), rows.end(), std::back_inserter(filled),
-               [](const SheetRow& row) { return !row.cells.empty(); });
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(filled), [](const SheetRow& row) {
+    return std::any_of(row.cells.begin(), row.cells.end(),
+                       [](const std::string& cell) { return !cell.empty(); });
+  });
   if (filled.empty()) return QStringLiteral("line 1: the file is empty; it has no header row");
   auto imported = ImportSheet(game, filled);
   if (auto* refusal = std::get_if<SheetRefusal>(&imported)) {

@@ -95,11 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenBack{"Windows1252", Rows(";", "\r\n", "\xA3")},
         // Calc with its default options reads the file as Windows-1252 and writes the cells
         // it kept as they came, UTF-8, and the one typed into it in Windows-1252.
-        WrittenBack{"Utf8AndWindows1252FieldByField",
-                    "\xEF\xBB\xBF" + kHeader + "\n" + "club,1,,\xA3" "CITY \xA3\n" +
-                        "player,1,0,\xC2\xA3ROVERS,SMITH,1,30\n"},
+        WrittenBack{"Utf8AndWindows1252FieldByField", "\xEF\xBB\xBF" + kHeader + "\n" +
+                                                          "club,1,,\xA3"
+                                                          "CITY \xA3\n" +
+                                                          "player,1,0,\xC2\xA3ROVERS,SMITH,1,30\n"},
         WrittenBack{"NoEndOfTheLastLine", Rows(",", "\n", "\xC2\xA3").chopped(1)},
         WrittenBack{"TrailingEmptyLines", Rows(",", "\n", "\xC2\xA3") + ",,,,\n\n\r\n"},
+        WrittenBack{"EmptyLinesBeforeTheHeader", ",,,\r\n\r\n" + Rows(",", "\r\n", "\xC2\xA3")},
         WrittenBack{"EveryFieldQuoted",
                     "\"row\",\"club\",\"slot\",\"club name\",\"strength\"\r\n"
                     "\"club\",\"1\",\"\",\"\xC2\xA3"
