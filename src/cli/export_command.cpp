@@ -11,7 +11,7 @@
 namespace quintrell::cli {
 
 int RefuseFile(QTextStream& err, const QString& path, const QString& reason) {
-  err << "quintrell: " << path << ": " << reason << '\n';
+  err << "quintrell: " << NamedReason(path, reason) << '\n';
   err.flush();
   return kRefused;
 }

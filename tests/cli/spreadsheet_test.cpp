@@ -101,6 +101,9 @@ TEST_F(SpreadsheetCommands, ImportReadsTheFileFromTheStandardInput) {
 }
 
 TEST_F(SpreadsheetCommands, RefusalsNameTheFileTheyConcern) {
+  const CliRun noSnapshot = RunTool({"export", scratch.path("none.sna"), "-"});
+  EXPECT_EQ(noSnapshot.err,
+            "quintrell: " + scratch.path("none.sna") + ": No such file or directory\n");
   const CliRun missing = RunTool({"import", snapshot, scratch.path("none.csv"), "out.sna"});
   EXPECT_EQ(missing.status, kRefused);
   EXPECT_TRUE(missing.err.startsWith("quintrell: " + scratch.path("none.csv") + ": "))
