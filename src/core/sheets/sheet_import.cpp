@@ -154,12 +154,15 @@ class RowReader {
   RowReader(const Header& header, const SheetRow& row) : header_(header), row_(row) {}
 
   [[nodiscard]] int line() const { return row_.line; }
-  [[nodiscard]] bool has(Column column) const { return header_.has(column); }
+  // Whether the row gives the column: the header names it and the row reaches it (a row cut
+  // short after its last filled cell gives none of the columns after it).
+  [[nodiscard]] bool has(Column column) const {
+    return header_.has(column) && index(column) < row_.cells.size();
+  }
 
   [[nodiscard]] std::string text(Column column) const {
-    const auto index = static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
-    if (!has(column) || index >= row_.cells.size()) return {};
-    return Trim(row_.cells[index]);
+    if (!has(column)) return {};
+    return Trim(row_.cells[index(column)]);
   }
 
   // False for a row whose cells are all empty; refuses a filled cell in a column without a name.
@@ -262,16 +265,13 @@ class RowReader {
                        (cell.empty() ? std::string("an empty cell") : InQuotes(cell)));
   }
 
+  [[nodiscard]] std::size_t index(Column column) const {
+    return static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
+  }
+
   const Header& header_;
   const SheetRow& row_;
 };
-
-bool IsPlayerOnly(Column column) {
-  return IsPlayerColumn(column);
-}
-bool IsClubOnly(Column column) {
-  return IsClubColumn(column);
-}
 
 // The whole table read and checked against the game before the import.
 struct Changes {
@@ -308,10 +308,11 @@ class TableReader {
       readClub(row);
     } else if (kind == kPlayerRowKind) {
       readPlayer(row);
+    } else if (kind.empty()) {
+      row.refuse(Column::kRow, "the cell is empty; it must say " + InQuotes(kClubRowKind) + " or " +
+                                   InQuotes(kPlayerRowKind));
     } else {
-      row.refuse(Column::kRow, (kind.empty() ? std::string("the cell is empty")
-                                             : InQuotes(row.text(Column::kRow)) + " is") +
-                                   (kind.empty() ? "; it must say " : " neither ") +
+      row.refuse(Column::kRow, InQuotes(row.text(Column::kRow)) + " is neither " +
                                    InQuotes(kClubRowKind) + " nor " + InQuotes(kPlayerRowKind));
     }
   }
@@ -322,7 +323,7 @@ class TableReader {
 
   void readClub(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsPlayerOnly, "club");
+    row.othersEmpty(IsPlayerColumn, "club");
     if (!row.text(Column::kSlot).empty()) {
       row.refuse(Column::kSlot, "a club row has no slot; the cell must be empty");
     }
@@ -367,7 +368,7 @@ class TableReader {
 
   void readPlayer(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsClubOnly, "player");
+    row.othersEmpty(IsClubColumn, "player");
     const int slot = row.identifier(Column::kSlot, 0, map::kSquadSlots - 1, "a squad slot");
     const std::vector<int>& listed = listed_[static_cast<std::size_t>(team)];
     const auto player = SquadPlayer(game_.image, game_.tables, team, slot);
