@@ -1,4 +1,6 @@
 // The Quintrell Editor — export SNAPSHOT FILE: the league's players and clubs as a CSV file.
+#include <QFileInfo>
+
 #include "cli.h"
 #include "commands.h"
 #include "file_io.h"
@@ -9,7 +11,7 @@
 namespace quintrell::cli {
 
 int RefuseFile(QTextStream& err, const QString& path, const QString& reason) {
-  err << "quintrell: " << path << ": " << reason << '\n';
+  err << "quintrell: " << NamedReason(path, reason) << '\n';
   err.flush();
   return kRefused;
 }
@@ -20,6 +22,14 @@ int RunExport(const CommandLine& line) {
   std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return RefuseFile(line.err, snapshotPath, refusal->reason);
+  }
+  // A slip of the keyboard must not put the league's table in place of the game itself.
+  const QFileInfo snapshotFile(snapshotPath);
+  if (!IsStandardStream(snapshotPath) && !IsStandardStream(filePath) && snapshotFile.exists() &&
+      snapshotFile.canonicalFilePath() == QFileInfo(filePath).canonicalFilePath()) {
+    return RefuseFile(line.err, filePath,
+                      QStringLiteral("the spreadsheet file would replace the snapshot it is made "
+                                     "from; nothing was written."));
   }
   const QByteArray csv = ExportSpreadsheet(std::get<Game>(loaded));
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.constData()),
