@@ -44,7 +44,7 @@ FormatLibraryUse LoadFormatModule(const std::filesystem::path& path) {
   const FormatLibrary* functions = entry == nullptr ? nullptr : entry();
   if (functions == nullptr || functions->interface != kFormatLibraryInterface) {
     ::dlclose(module);
-    return Refused(path.string() + " is of another build of the program");
+    return Refused(path.string() + " is not this program's format library");
   }
   return {functions, {}};
 }
