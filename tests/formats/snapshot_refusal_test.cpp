@@ -226,7 +226,9 @@ TEST(SnaFile, IsAnSzxByItsContentOnlyWithTheSzxMark) {
     files.emplace_back("random", file);
   }
   for (const auto& [label, file] : files) {
-    SCOPED_TRACE(std::string(label) + " " + std::string(file.begin(), file.begin() + 4));
+    SCOPED_TRACE(
+        std::string(label) + " " +
+        std::string(file.begin(), file.begin() + std::min<std::ptrdiff_t>(4, file.size())));
     libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
     ASSERT_EQ(libspectrum_identify_file_raw(&type, nullptr, file.data(), file.size()),
               LIBSPECTRUM_ERROR_NONE);
