@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libspectrum-dev
+  libcsv-dev libreoffice-calc-nogui python3-odf  # the spreadsheet files; Calc and odfpy: their round trip
   libbenchmark-dev rapidjson-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info
   clang libclang-rt-14-dev)  # clang and its libFuzzer: the fuzz targets
 
@@ -16,9 +17,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-de
 # the package test.
 optional=(appstream)
 
-# What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot
-# library and the fonts its text asks for.
-window_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libspectrum-dev fonts-liberation)
+# What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot and
+# CSV libraries and the fonts its text asks for.
+window_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libspectrum-dev libcsv-dev
+  fonts-liberation)
 
 build=true
 presets=()

@@ -18,8 +18,4 @@ struct FormatLibraryUse {
 /// of the two.
 [[nodiscard]] const FormatLibraryUse& UseFormatLibrary();
 
-/// libspectrum's version ("1.5.0"), loading the library if it is not yet loaded; empty when
-/// it cannot be loaded.
-[[nodiscard]] std::string FormatLibraryVersion();
-
 }  // namespace quintrell

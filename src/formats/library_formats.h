@@ -27,8 +27,8 @@ namespace library {
 [[nodiscard]] std::variant<std::vector<std::uint8_t>, FormatRefusal> TapeFileBytes(
     std::span<const std::uint8_t> tap, TapeFormat format);
 
-/// libspectrum's version ("1.5.0").
-[[nodiscard]] std::string Version();
+/// FormatLibraryVersion (library_version.h).
+[[nodiscard]] std::string FormatLibraryVersion();
 
 }  // namespace library
 
@@ -39,7 +39,7 @@ struct FormatLibrary {
   decltype(&library::ReadSnapshot) readSnapshot = nullptr;
   decltype(&library::WriteSnapshot) writeSnapshot = nullptr;
   decltype(&library::TapeFileBytes) tapeFileBytes = nullptr;
-  decltype(&library::Version) version = nullptr;
+  decltype(&library::FormatLibraryVersion) version = nullptr;
 };
 
 inline constexpr int kFormatLibraryInterface = 1;

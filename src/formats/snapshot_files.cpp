@@ -2,6 +2,7 @@
 // here; every other file through the format library, which is loaded only then.
 #include "format_dispatch.h"
 #include "library_formats.h"
+#include "library_version.h"
 #include "sna_file.h"
 #include "snapshot_format.h"
 #include "tape_format.h"

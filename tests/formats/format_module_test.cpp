@@ -10,6 +10,7 @@
 
 #include "fixture/snapshot_builder.h"
 #include "format_loader.h"
+#include "library_version.h"
 #include "snapshot_format.h"
 #include "tape_format.h"
 

@@ -27,6 +27,8 @@ enum class StepKind {
   kRepairJobOffer,
   kRepairSpelling,
   kReorder,
+  kTapeName,
+  kImportSpreadsheet,
 };
 
 /// The step's name as the Edit menu shows it after "Undo " or "Redo " ("Rename Player",

@@ -77,12 +77,13 @@ std::optional<ListedRow> RowOf(const Game& game, int team, int slot) {
 // any other code are not listed.
 std::vector<ListedRow> ListSquad(const Game& game, int team) {
   std::vector<ListedRow> rows;
-  for (int position = 1; position <= 11; ++position) {
-    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
-      const auto row = RowOf(game, team, slot);
-      if (row && row->fields.position() == position) rows.push_back(*row);
-    }
+  for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+    const auto row = RowOf(game, team, slot);
+    if (row && row->fields.position() >= 1 && row->fields.position() <= 11) rows.push_back(*row);
   }
+  std::stable_sort(rows.begin(), rows.end(), [](const ListedRow& a, const ListedRow& b) {
+    return a.fields.position() < b.fields.position();
+  });
   return rows;
 }
 

@@ -84,7 +84,19 @@ void HistoryArea::ForgetHistory() {
   refreshItems();
 }
 
+void HistoryArea::RunAsOneStep(StepKind kind, const std::function<void()>& command) {
+  // What came before the command belongs to the input before.
+  checkpoint();
+  commanding_ = true;
+  command();
+  commanding_ = false;
+  activity_ = {kind, nullptr, ++lastKey_, state_.CurrentTeam};
+  checkpoint();
+  activity_ = {};
+}
+
 void HistoryArea::inputArriving(QWidget* receiver, bool mouse) {
+  if (commanding_) return;
   // What came before this input belongs to the input before.
   checkpoint();
   const StepSource source = sources_.of(receiver, mouse);
@@ -103,9 +115,10 @@ void HistoryArea::inputArriving(QWidget* receiver, bool mouse) {
 }
 
 void HistoryArea::watchItem(QAction* item) {
-  // A Fixes item is a step; every other item's change (a data tape's name and check sums) is
-  // the program's, whatever input chose the item (a shortcut from a box, say).
+  // A Fixes item and an import are steps; every other item's change (a data tape's name and
+  // check sums) is the program's, whatever input chose the item (a shortcut from a box, say).
   std::optional<StepKind> kind;
+  if (item == menu_.importSpreadsheet1) kind = StepKind::kImportSpreadsheet;
   if (item == menu_.repairPrinting1) kind = StepKind::kRepairPrinting;
   if (item == menu_.repairJobOffer1) kind = StepKind::kRepairJobOffer;
   if (item == menu_.spellingmistakes1) kind = StepKind::kRepairSpelling;
@@ -125,7 +138,7 @@ void HistoryArea::boxChanged() {
 }
 
 void HistoryArea::checkpoint() {
-  if (applying_ || !state_.game || !baseline_) return;
+  if (applying_ || commanding_ || !state_.game || !baseline_) return;
   Game& game = *state_.game;
   std::vector<std::uint8_t> shown = ReadShownState(c_, menu_);
   if (shown == baselineShown_ && GameDelta::Same(*baseline_, game)) return;

@@ -1,6 +1,8 @@
 // The Quintrell Editor — prompts answered from a script, for tests and benchmarks.
 #include "prompts/scripted_prompts.h"
 
+#include <QStringList>
+
 #include "prompts/file_filters.h"
 
 namespace quintrell::editor {
@@ -30,6 +32,11 @@ ScriptedPrompts& ScriptedPrompts::answerSaveChanges(SaveChangesAnswer answer) {
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::answerChanges(bool apply) {
+  answers_.push_back({Kind::kConfirmChanges, apply, {}});
+  return *this;
+}
+
 void ScriptedPrompts::clearRecord() {
   asked_.clear();
   unexpected_.clear();
@@ -48,25 +55,20 @@ std::optional<QString> ScriptedPrompts::answer(Asked asked) {
   return next.text;
 }
 
-std::optional<QString> ScriptedPrompts::openSnapshotPath() {
-  return answer({Kind::kOpenSnapshot,
-                 QString::fromLatin1(dialog::kOpenSnapshotTitle),
-                 OpenSnapshotFilters().join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::openSnapshotPath(const QString& folder) {
+  return answer({Kind::kOpenSnapshot, QString::fromLatin1(dialog::kOpenSnapshotTitle),
+                 OpenSnapshotFilters().join(QStringLiteral(";;")), folder});
 }
 
-std::optional<QString> ScriptedPrompts::saveSnapshotPath(SnapshotFormat loaded) {
-  return answer({Kind::kSaveSnapshot,
-                 QString::fromLatin1(dialog::kSaveSnapshotTitle),
-                 SaveSnapshotFilters(loaded).join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::saveSnapshotPath(SnapshotFormat loaded,
+                                                         const QString& proposed) {
+  return answer({Kind::kSaveSnapshot, QString::fromLatin1(dialog::kSaveSnapshotTitle),
+                 SaveSnapshotFilters(loaded).join(QStringLiteral(";;")), proposed});
 }
 
-std::optional<QString> ScriptedPrompts::saveTapePath() {
-  return answer({Kind::kSaveTape,
-                 QString::fromLatin1(dialog::kSaveTapeTitle),
-                 TapeFilters().join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::saveTapePath(const QString& proposed) {
+  return answer({Kind::kSaveTape, QString::fromLatin1(dialog::kSaveTapeTitle),
+                 TapeFilters().join(QStringLiteral(";;")), proposed});
 }
 
 std::optional<QString> ScriptedPrompts::askText(const QString& caption, const QString& prompt,
@@ -94,6 +96,51 @@ SaveChangesAnswer ScriptedPrompts::askSaveChanges() {
                 QString::fromLatin1(dialog::kSaveChangesText),
                 {}});
   return choice;
+}
+
+void ScriptedPrompts::showKeys(const QString& caption, const std::vector<KeyLine>& lines) {
+  QStringList text;
+  for (const KeyLine& line : lines) text.append(line.first + QLatin1Char('\t') + line.second);
+  asked_.push_back({Kind::kKeys, caption, text.join(QLatin1Char('\n')), {}});
+}
+
+void ScriptedPrompts::about(const QString& caption, const QString& text) {
+  asked_.push_back({Kind::kAbout, caption, text, {}});
+}
+
+}  // namespace quintrell::editor
+
+namespace quintrell::editor {
+namespace {
+
+QString Shown(const QStringList& lines, const QString& emptyText) {
+  return lines.isEmpty() ? emptyText : lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void ScriptedPrompts::showChanges(const QString& caption, const QStringList& lines,
+                                  const QString& emptyText) {
+  asked_.push_back({Kind::kChanges, caption, Shown(lines, emptyText), {}});
+}
+
+bool ScriptedPrompts::confirmChanges(const QString& caption, const QStringList& lines,
+                                     const QString& emptyText) {
+  return answer({Kind::kConfirmChanges, caption, Shown(lines, emptyText), {}}).has_value();
+}
+
+std::optional<QString> ScriptedPrompts::saveSpreadsheetPath() {
+  return answer({Kind::kSaveSpreadsheet,
+                 QString::fromLatin1(dialog::kExportSpreadsheetTitle),
+                 SpreadsheetFilters().join(QStringLiteral(";;")),
+                 {}});
+}
+
+std::optional<QString> ScriptedPrompts::openSpreadsheetPath() {
+  return answer({Kind::kOpenSpreadsheet,
+                 QString::fromLatin1(dialog::kImportSpreadsheetTitle),
+                 SpreadsheetFilters().join(QStringLiteral(";;")),
+                 {}});
 }
 
 }  // namespace quintrell::editor

@@ -22,15 +22,25 @@ class ScriptedPrompts final : public Prompts {
     kConfirm,
     kError,
     kInformation,
-    kSaveChanges
+    kSaveChanges,
+    kChanges,         // the list of changes with Close: nothing to answer
+    kConfirmChanges,  // the list of changes with Apply and Cancel
+    kSaveSpreadsheet,
+    kOpenSpreadsheet,
+    kKeys,
+    kAbout
   };
 
   /// One question or message, as the window put it.
   struct Asked {
     Kind kind;
     QString caption;
-    QString text;      // the message, the input box's prompt, or a file dialog's filters (";;")
-    QString proposed;  // the input box's proposed text
+    /// The message, the input box's prompt, a file dialog's filters (";;"), a list of changes
+    /// as shown, its lines joined by "\n" (the empty list's text when it has none), or the list
+    /// of keys (a line each, the keys and what they do separated by a tab).
+    QString text;
+    /// The input box's proposed text, the open dialog's folder or a save dialog's proposed path.
+    QString proposed;
   };
 
  public:  // the script
@@ -39,6 +49,8 @@ class ScriptedPrompts final : public Prompts {
   ScriptedPrompts& enterText(const QString& text);
   ScriptedPrompts& answerConfirm(bool ok);
   ScriptedPrompts& answerSaveChanges(SaveChangesAnswer answer);
+  /// Apply (true) or Cancel for the next list of changes that asks.
+  ScriptedPrompts& answerChanges(bool apply);
 
  public:  // what happened
   [[nodiscard]] const std::vector<Asked>& asked() const { return asked_; }
@@ -48,15 +60,24 @@ class ScriptedPrompts final : public Prompts {
   void clearRecord();
 
  public:  // Prompts
-  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
-  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> openSnapshotPath(const QString& folder) override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded,
+                                                        const QString& proposed) override;
+  [[nodiscard]] std::optional<QString> saveTapePath(const QString& proposed) override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
   [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
+  void showChanges(const QString& caption, const QStringList& lines,
+                   const QString& emptyText) override;
+  [[nodiscard]] bool confirmChanges(const QString& caption, const QStringList& lines,
+                                    const QString& emptyText) override;
+  [[nodiscard]] std::optional<QString> saveSpreadsheetPath() override;
+  [[nodiscard]] std::optional<QString> openSpreadsheetPath() override;
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override;
+  void about(const QString& caption, const QString& text) override;
 
  private:
   struct Answer {
