@@ -14,6 +14,7 @@
 
 #include "editing/attributes.h"
 #include "editing/ground.h"
+#include "editing/limits.h"
 #include "editing/names.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
@@ -341,10 +342,10 @@ class TableReader {
     if (row.has(Column::kClubName)) newNames_[team] = row.text(Column::kClubName);
     row.readOnlyNumber(Column::kDivision, DivisionOfTeam(team));
     change.capacity = capacity(row, image.byteOr0(at + team_record::kCapacity));
-    change.gate =
-        row.figure(Column::kGate, image.wordOr0(at + team_record::kAverageGate), 1, kHighestGate);
-    change.balance = row.figure(Column::kBalance, image.tripleOr0(at + team_record::kBalance), 1,
-                                kHighestBalance);
+    change.gate = row.figure(Column::kGate, image.wordOr0(at + team_record::kAverageGate),
+                             limits::kAverageGate.first, limits::kAverageGate.last);
+    change.balance = row.figure(Column::kBalance, image.tripleOr0(at + team_record::kBalance),
+                                limits::kBalance.first, limits::kBalance.last);
     change.ink = row.figure(Column::kColour, image.byteOr0(at + team_record::kColour) & kInkMask, 0,
                             kHighestInk);
     if (change.name || change.capacity || change.gate || change.balance || change.ink) {
@@ -361,8 +362,8 @@ class TableReader {
       row.refuse(Column::kCapacity, cell + " is not a whole number of thousands");
     }
     return row.figure(Column::kCapacity, std::int64_t{stored} * kPlacesPerCapacityUnit,
-                      std::int64_t{kLowestCapacity} * kPlacesPerCapacityUnit,
-                      std::int64_t{kHighestCapacity} * kPlacesPerCapacityUnit);
+                      std::int64_t{limits::kGroundCapacity.first} * kPlacesPerCapacityUnit,
+                      std::int64_t{limits::kGroundCapacity.last} * kPlacesPerCapacityUnit);
   }
 
   void readPlayer(const RowReader& row) {
@@ -402,9 +403,10 @@ class TableReader {
     change.name = row.name(
         Column::kName, DecodePlayerName(game_.image, player->address, player->nameLength, false),
         kPlayerNameBoxCharacters);
-    change.position =
-        row.figure(Column::kPosition, fields.position(), kFirstPosition, kLastPosition);
-    change.strength = row.figure(Column::kStrength, fields.strength, 0, kHighestStrength);
+    change.position = row.figure(Column::kPosition, fields.position(), limits::kPosition.first,
+                                 limits::kPosition.last);
+    change.strength = row.figure(Column::kStrength, fields.strength, limits::kStrength.first,
+                                 limits::kStrength.last);
     if (change.name || change.position || change.strength) changes_.players.push_back(change);
   }
 
