@@ -5,24 +5,22 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "files/snapshot.h"
 #include "format_library.h"
 #include "image/memory_map.h"
+#include "library_formats.h"
 #include "project_version.h"
+#include "sna_file.h"
 #include "sna_header.h"
 
-namespace quintrell {
+namespace quintrell::library {
 namespace {
 
 using spectrum::kPageSize;
 using spectrum::kSnaHeaderSize;
-
-// The lengths of a 128K .sna: after the 48K, the other five pages when the page at 0xC000 is
-// none of 2 and 5, else the other six (the page at 0xC000 is then in the file twice).
-constexpr std::size_t kSna128Short = map::kSnapshotSize + 4 + 5 * kPageSize;
-constexpr std::size_t kSna128Long = map::kSnapshotSize + 4 + 6 * kPageSize;
 
 constexpr std::uint16_t kRamStart = 0x4000;
 constexpr std::uint8_t kPageBits = 0x07;
@@ -58,14 +56,6 @@ bool HasExtension(std::string_view name, std::string_view extension) {
   std::transform(end.begin(), end.end(), end.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return end == extension;
-}
-
-bool HasSnaExtension(std::string_view name) {
-  return HasExtension(name, ".sna");
-}
-
-bool HasSnaLength(std::size_t size) {
-  return size == map::kSnapshotSize || size == kSna128Short || size == kSna128Long;
 }
 
 // The library's reason, or `otherwise` when it gave none.
@@ -239,47 +229,6 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadLibraryFile(std::span<const std:
                         {format, {bytes.begin(), bytes.end()}, shown.memory128}};
 }
 
-// A 128K .sna holds the page at 0xC000 among its other pages, unless it is 2 or 5, which its
-// 48K holds already (and then at 0xC000 the same bytes again): a file whose paging disagrees
-// with its length or whose two copies differ cannot be read by the library, so neither shown
-// nor saved in another format.
-std::optional<std::string> MismatchedPaging(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != kSna128Short && bytes.size() != kSna128Long) return std::nullopt;
-  const int top = bytes[map::kSnapshotSize + 2] & kPageBits;
-  const bool shownTwice = top == 2 || top == 5;
-  if (shownTwice && bytes.size() == kSna128Short) {
-    return "The 128K snapshot's paging puts page " + std::to_string(top) +
-           " at 0xC000, but the file has the length of one that puts another page there, so "
-           "it is not read.";
-  }
-  if (shownTwice) {
-    const auto copy = bytes.begin() + kSnaHeaderSize + (top == 5 ? 0 : kPageSize);
-    const auto atTop = bytes.begin() + kSnaHeaderSize + 2 * kPageSize;
-    if (!std::equal(copy, copy + kPageSize, atTop)) {
-      return "The 128K snapshot holds page " + std::to_string(top) +
-             " twice, with different bytes, so it is not read.";
-    }
-  }
-  return std::nullopt;
-}
-
-// A .sna as the editor has always read it; a 128K one keeps what follows its 48K.
-std::variant<LoadedSnapshot, FormatRefusal> ReadSnaFile(std::span<const std::uint8_t> bytes) {
-  auto accepted = AcceptSnapshot(bytes);
-  if (const auto* refusal = std::get_if<SnapshotRefusal>(&accepted)) {
-    return FormatRefusal{RefusalText(*refusal, bytes.size())};
-  }
-  if (std::optional<std::string> refusal = MismatchedPaging(bytes)) {
-    return FormatRefusal{*refusal};
-  }
-  LoadedSnapshot loaded{std::move(std::get<GameImage>(accepted)), {}};
-  if (bytes.size() == kSna128Short || bytes.size() == kSna128Long) {
-    loaded.origin.kept.assign(bytes.begin() + map::kSnapshotSize, bytes.end());
-    loaded.origin.memory128 = true;
-  }
-  return loaded;
-}
-
 const char* CompressionOf(libspectrum_id_t type) {
   switch (type) {
     case LIBSPECTRUM_ID_COMPRESSED_GZ:
@@ -312,18 +261,6 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadUnmarkedFile(std::span<const std
 }
 
 }  // namespace
-
-std::string_view ExtensionOf(SnapshotFormat format) {
-  switch (format) {
-    case SnapshotFormat::kZ80:
-      return ".z80";
-    case SnapshotFormat::kSzx:
-      return ".szx";
-    case SnapshotFormat::kSna:
-      break;
-  }
-  return ".sna";
-}
 
 std::variant<LoadedSnapshot, FormatRefusal> ReadSnapshot(std::span<const std::uint8_t> fileBytes,
                                                          std::string_view fileName) {
@@ -395,4 +332,4 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameI
   return file;
 }
 
-}  // namespace quintrell
+}  // namespace quintrell::library
