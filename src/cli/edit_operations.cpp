@@ -34,7 +34,7 @@ constexpr EditOperation kOperations[] = {
     {"balance", 2, {kTeamArgument, kValueArgument}, ApplyBalance},
     {"managed", 1, {kTeamArgument}, ApplyManaged},
     {"managed-balance", 1, {kValueArgument}, ApplyManagedBalance},
-    {"rating", 1, {{"PERCENT", kText}}, ApplyRating},
+    {"rating", 1, {{{"PERCENT", kText}}}, ApplyRating},
     {"clear-injuries", 0, {}, ApplyClearInjuries},
     {"transfer", 3, {kTeamArgument, kSlotArgument, {"DESTINATION", kTeam}}, ApplyTransfer},
     {"reorder", 3, {kDivisionArgument, {"ROWS", kText}, {"TARGET", kText}}, ApplyReorder},

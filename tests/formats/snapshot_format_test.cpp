@@ -15,8 +15,6 @@ using fixture::Machine;
 using fixture::SpectrumFile;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kHeader = 27;
-
 Bytes Game() {
   fixture::SnapshotBuilder builder;
   builder.club(1).name = "ROVERS";
