@@ -26,7 +26,11 @@ std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path,
   if (const FileResult read = ReadInput(path, streams, bytes, kReadLimit); !read.ok) {
     return LoadRefusal{path + ": " + read.error};
   }
-  return AcceptSnapshotBytes(bytes, path);
+  auto accepted = AcceptSnapshotBytes(bytes, path);
+  if (auto* refusal = std::get_if<LoadRefusal>(&accepted)) {
+    refusal->reason = path + ": " + refusal->reason;
+  }
+  return accepted;
 }
 
 std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path,
