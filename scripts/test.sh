@@ -96,7 +96,11 @@ tests_summary() {
   if [[ -z $total ]]; then echo "no test ran"; return; fi
   echo "$((total - failed)) of $total tests passed"
 }
-package_summary() { tail -n 1 "$1" | sed -E 's/^package test: //; s/ on [^ ]+$//'; }
+package_summary() {
+  local result
+  result=$(grep '^package test: ' "$1" | tail -n 1 | sed -E 's/^package test: //; s/ on [^ ]+\.deb$//')
+  echo "${result:-see the log below}"
+}
 fuzz_summary() {
   if grep -q '^Skipped' "$1"; then echo "skipped: no clang with libFuzzer"; return; fi
   local targets inputs
