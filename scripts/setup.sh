@@ -21,9 +21,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-de
 # the package test.
 optional=(appstream)
 
-# What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot
-# library and the fonts its text asks for.
-window_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libspectrum-dev fonts-liberation)
+# What the window alone needs: the compiler and build tools, Qt's widgets, the snapshot and
+# CSV libraries and the fonts its text asks for.
+window_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libspectrum-dev libcsv-dev
+  fonts-liberation)
 
 build=true
 presets=()

@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <optional>
 
+#include "save_paths.h"
+#include "snapshot_format.h"
 #include "standard_streams.h"
 #include "user_locale.h"
 
@@ -35,13 +37,23 @@ int UsageError(QTextStream& err, const QString& problem, const QString& command 
 /// is when it names the file already ("FILE: No such file or directory").
 [[nodiscard]] QString NamedReason(const QString& path, const QString& reason);
 
-int RunCheck(const CommandLine& line);  // check SNAPSHOT...
-int RunDiff(const CommandLine& line);   // diff A B [--json] [--exit-code]
-int RunDump(const CommandLine& line);   // dump SNAPSHOT
-int RunEdit(const CommandLine& line);   // edit SNAPSHOT OUT OPERATION...
-int RunHint(const CommandLine& line);   // hint SNAPSHOT players|teams|golden-boot ROW COLUMN
-int RunList(const CommandLine& line);   // list SNAPSHOT players|teams|golden-boot|division1..3
-int RunTape(const CommandLine& line);   // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]
-int RunView(const CommandLine& line);   // view SNAPSHOT TEAM
+/// Saves the image to `out` as `edit` does (the standard output gets the loaded file's format)
+/// and prints the name of the file written; kSuccess, or kRefused with the reason printed.
+int SaveSnapshot(const CommandLine& line, const GameImage& image, const SnapshotOrigin& origin,
+                 const SnapshotOut& out);
+
+/// Prints "quintrell: FILE: REASON" on the error stream and returns kRefused.
+int RefuseFile(QTextStream& err, const QString& path, const QString& reason);
+
+int RunCheck(const CommandLine& line);   // check SNAPSHOT...
+int RunDiff(const CommandLine& line);    // diff A B [--json] [--exit-code]
+int RunDump(const CommandLine& line);    // dump SNAPSHOT
+int RunEdit(const CommandLine& line);    // edit SNAPSHOT OUT OPERATION...
+int RunExport(const CommandLine& line);  // export SNAPSHOT FILE
+int RunImport(const CommandLine& line);  // import SNAPSHOT FILE OUT
+int RunHint(const CommandLine& line);    // hint SNAPSHOT players|teams|golden-boot ROW COLUMN
+int RunList(const CommandLine& line);    // list SNAPSHOT players|teams|golden-boot|division1..3
+int RunTape(const CommandLine& line);    // tape SNAPSHOT NAME TAPFILE [--snapshot OUT]
+int RunView(const CommandLine& line);    // view SNAPSHOT TEAM
 
 }  // namespace quintrell::cli

@@ -4,7 +4,9 @@
 #include "cli.h"
 #include "commands.h"
 #include "diff_output.h"
+#include "reports/diff_lines.h"
 #include "snapshot_file.h"
+#include "text_codec.h"
 
 namespace quintrell::cli {
 
@@ -23,7 +25,7 @@ int RunDiff(const CommandLine& line) {
   if (line.json) {
     line.out << QString::fromUtf8(QJsonDocument(DiffObject(diff)).toJson(QJsonDocument::Indented));
   } else {
-    for (const QString& text : DiffLines(diff)) line.out << text << '\n';
+    for (const std::string& text : DiffLines(diff)) line.out << FromCp1252(text) << '\n';
   }
   if (!line.exitCode) return kSuccess;
   return diff.empty() ? int{kSuccess} : int{kDiffer};

@@ -3,6 +3,7 @@
 
 #include "diff_output.h"
 #include "image/packed_text.h"
+#include "reports/diff_lines.h"
 #include "text_codec.h"
 
 namespace quintrell::cli {

@@ -105,33 +105,38 @@ int RunEdit(const CommandLine& line) {
     }
   }
 
+  return SaveSnapshot(line, game.image, origin, *out);
+}
+
+int SaveSnapshot(const CommandLine& line, const GameImage& image, const SnapshotOrigin& origin,
+                 const SnapshotOut& out) {
   // The standard output has no name to choose a format by: it gets the loaded file's own.
-  const bool toOutput = IsStandardStream(out->path);
-  auto file = SnapshotFileBytes(game.image, origin, toOutput ? origin.format : out->format);
+  const bool toOutput = IsStandardStream(out.path);
+  auto file = SnapshotFileBytes(image, origin, toOutput ? origin.format : out.format);
   if (const auto* refusal = std::get_if<LoadRefusal>(&file)) {
-    return Refuse(line.err, QStringLiteral("%1: %2").arg(out->path, refusal->reason));
+    return Refuse(line.err, QStringLiteral("%1: %2").arg(out.path, refusal->reason));
   }
   const auto& bytes = std::get<std::vector<std::uint8_t>>(file);
   if (toOutput) {
     // The snapshot itself is all that goes to the standard output.
     if (const FileResult written = WriteStandardOutput(line.streams, bytes); !written.ok) {
       return Refuse(line.err,
-                    QStringLiteral("%1: %2; nothing was written.").arg(out->path, written.error));
+                    QStringLiteral("%1: %2; nothing was written.").arg(out.path, written.error));
     }
     return kSuccess;
   }
   // The name is printed once the file is complete and before it replaces anything: output
   // that cannot be written leaves OUT as it was.
   std::optional<QString> unprinted;
-  const PendingWrite pending{out->path, bytes};
+  const PendingWrite pending{out.path, bytes};
   const GroupResult written = WriteFilesSafely(std::span(&pending, 1), {}, [&] {
-    unprinted = PrintSavedPaths(line.out, {out->path});
+    unprinted = PrintSavedPaths(line.out, {out.path});
     return !unprinted;
   });
   if (unprinted) return Refuse(line.err, OutputNotWritten(*unprinted));
   if (!written.ok) {
     return Refuse(line.err,
-                  QStringLiteral("%1: %2; nothing was written.").arg(out->path, written.error));
+                  QStringLiteral("%1: %2; nothing was written.").arg(out.path, written.error));
   }
   return kSuccess;
 }

@@ -8,9 +8,9 @@
 namespace quintrell::cli {
 namespace {
 
-// The most characters each name box holds (its MaxLength): a longer text could never be in it.
-constexpr qsizetype kClubNameBox = 16;
-constexpr qsizetype kPlayerNameBox = 12;
+// The most characters each name box holds: a longer text could never be in it.
+constexpr qsizetype kClubNameBox = kClubNameBoxCharacters;
+constexpr qsizetype kPlayerNameBox = kPlayerNameBoxCharacters;
 
 qsizetype Characters(const QString& text) {
   return text.toUcs4().size();

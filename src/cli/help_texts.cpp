@@ -181,6 +181,57 @@ QString TapeHelp() {
                             "  quintrell tape league.sna -- -CUP- cup.tap\n"));
 }
 
+QString ExportHelp() {
+  return QStringLiteral(
+             "Usage: quintrell export SNAPSHOT FILE\n"
+             "\n"
+             "Writes the game's players and clubs as one CSV file for a spreadsheet (UTF-8 with\n"
+             "a byte-order mark, CR LF, a header row): a row per club (row \"club\": club, club\n"
+             "name, division, capacity, average gate, balance, colour) followed by a row per\n"
+             "player its team view lists (row \"player\": club, slot, club name, name, position,\n"
+             "strength, and for reading only wage, price, games, goals, injured). Names as the\n"
+             "window shows them. 'quintrell import' reads the file back.\n"
+             "\n"
+             "Arguments:\n") +
+         kSnapshotArgument +
+         QStringLiteral(
+             "  FILE                 the CSV file written (an existing one is replaced only\n"
+             "                       once the new one is complete); \"-\" writes it to the\n"
+             "                       standard output\n"
+             "\n"
+             "Options:\n") +
+         OptionsStatusAndExample(QStringLiteral("  quintrell export league.sna league.csv\n"));
+}
+
+QString ImportHelp() {
+  return QStringLiteral(
+             "Usage: quintrell import SNAPSHOT FILE OUT\n"
+             "\n"
+             "Reads a CSV file as 'quintrell export' writes it (also with semicolons or tabs,\n"
+             "LF line ends, no byte-order mark, or Windows-1252 text, as spreadsheet programs\n"
+             "write it back), applies every cell that differs from the game through the\n"
+             "window's edits, then saves the image to OUT as 'quintrell edit' does. Rows may\n"
+             "come in any order and columns but row, club and slot may be left out; club and\n"
+             "slot say which club or player a row is and are never changed (a player changes\n"
+             "club only by a transfer). The cells are applied in this order: club names,\n"
+             "player names (those that need no more bytes first), positions, strengths (then\n"
+             "the wages, prices and ranks follow), then each club's capacity, average gate,\n"
+             "balance and colour. A refused cell (its rule broken, a read-only cell changed)\n"
+             "fails the whole import with one line naming the file's line and column, and\n"
+             "nothing is written.\n"
+             "\n"
+             "Arguments:\n") +
+         kSnapshotArgument +
+         QStringLiteral(
+             "  FILE                 the CSV file; \"-\" reads it from the standard input\n"
+             "  OUT                  the snapshot written, named as edit's OUT; \"-\" writes\n"
+             "                       it to the standard output\n"
+             "\n"
+             "Options:\n") +
+         OptionsStatusAndExample(
+             QStringLiteral("  quintrell import league.sna league.csv edited.sna\n"));
+}
+
 QString EditHelp() {
   QString operations;
   for (const EditOperation& operation : EditOperations()) {

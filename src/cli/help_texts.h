@@ -13,6 +13,8 @@ namespace quintrell::cli {
 [[nodiscard]] QString DiffHelp();
 [[nodiscard]] QString DumpHelp();
 [[nodiscard]] QString EditHelp();
+[[nodiscard]] QString ExportHelp();
+[[nodiscard]] QString ImportHelp();
 [[nodiscard]] QString HintHelp();
 [[nodiscard]] QString ListHelp();
 [[nodiscard]] QString TapeHelp();

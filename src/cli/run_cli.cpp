@@ -34,7 +34,7 @@ struct Command {
   QString (*help)();
 };
 
-constexpr std::array<Command, 8> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"check", "say whether the editor would load each snapshot", 1, -1, kCommonOptions, RunCheck,
      CheckHelp},
     {"diff", "print what differs between two snapshots, in the game's terms", 2, 2, kDiffOptions,
@@ -42,8 +42,12 @@ constexpr std::array<Command, 8> kCommands = {{
     {"dump", "print the loaded game as one JSON object", 1, 1, kCommonOptions, RunDump, DumpHelp},
     {"edit", "apply the window's edits in order, then save the snapshot", 3, -1, kCommonOptions,
      RunEdit, EditHelp},
+    {"export", "write the players and clubs as a CSV file for a spreadsheet", 2, 2, kCommonOptions,
+     RunExport, ExportHelp},
     {"hint", "print the hover report of one cell of a rankings list", 4, 4, kCommonOptions, RunHint,
      HintHelp},
+    {"import", "apply a CSV file's changes through the window's edits, then save", 3, 3,
+     kCommonOptions, RunImport, ImportHelp},
     {"list", "print the rows of a rankings list or a league table", 2, 2, kCommonOptions, RunList,
      ListHelp},
     {"tape", "export the data tape, and the snapshot beside it if asked", 3, 3, kSnapshotOption,

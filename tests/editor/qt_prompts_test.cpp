@@ -6,12 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,28 @@ TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
   }
 }
 
+TEST(QtPrompts, SpreadsheetDialogsOfferCsvFiles) {
+  QtPrompts prompts;
+  for (const bool save : {true, false}) {
+    std::optional<QString> chosen = QStringLiteral("not asked");
+    WhileShown<QFileDialog>(
+        [&] { chosen = save ? prompts.saveSpreadsheetPath() : prompts.openSpreadsheetPath(); },
+        [&](QFileDialog& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), save ? "Export Spreadsheet" : "Import Spreadsheet");
+          EXPECT_EQ(dialog.nameFilters(), QStringList{"Spreadsheet (*.csv)"});
+          EXPECT_EQ(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+          EXPECT_EQ(dialog.directory().absolutePath(), QDir::current().absolutePath());
+          if (save) {
+            EXPECT_EQ(dialog.defaultSuffix(), "csv");
+          } else {
+            EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+          }
+        },
+        [](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(chosen.has_value());
+  }
+}
+
 TEST(QtPrompts, TextBoxProposesItsTextAndCancelGivesNothing) {
   QtPrompts prompts;
   for (bool accept : {true, false}) {
@@ -164,8 +188,8 @@ TEST(QtPrompts, BoxesCarryTheirIconsAndButtons) {
       [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
 }
 
-// The question about unsaved changes is the standard question box; Return takes its default,
-// Save, and Escape its Cancel.
+// The question about unsaved changes is the standard question box with a fourth button, "Show
+// Changes…"; Return takes its default, Save, and Escape its Cancel.
 TEST(QtPrompts, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
   QtPrompts prompts;
   struct Case {
@@ -183,6 +207,11 @@ TEST(QtPrompts, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
          QTest::mouseClick(box.button(QMessageBox::Discard), Qt::LeftButton);
        },
        SaveChangesAnswer::kDiscard},
+      {"Show Changes clicked",
+       [](QMessageBox& box) {
+         QTest::mouseClick(box.findChild<QPushButton*>("ShowChanges"), Qt::LeftButton);
+       },
+       SaveChangesAnswer::kShowChanges},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,10 +225,130 @@ TEST(QtPrompts, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
           EXPECT_EQ(box.standardButtons(),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
           EXPECT_EQ(box.standardButton(box.defaultButton()), QMessageBox::Save);
+          const auto* show = box.findChild<QPushButton*>("ShowChanges");
+          ASSERT_NE(show, nullptr);
+          EXPECT_EQ(show->text(), QString::fromUtf8("Show Changes\u2026"));
+          EXPECT_EQ(box.buttons().size(), 4);
         },
         c.answer);
     EXPECT_EQ(answer, c.expected);
   }
+}
+
+// A list of changes is a window of its own with one line a change, or the empty list's line;
+// shown alone it has Close, before an import Apply (the default) and Cancel (also Escape).
+TEST(QtPrompts, TheListOfChangesShowsItsLinesAndAnswersApplyOrCancel) {
+  QtPrompts prompts;
+  const QStringList lines = {"team 1 ROVERS: balance: 5 -> 6", "repair printing: off -> on"};
+  struct Case {
+    const char* what;
+    QStringList lines;
+    bool offerApply;
+    std::function<void(QDialog&)> answer;
+    const char* shown;
+    bool applied;
+  };
+  const auto key = [](Qt::Key k) { return [k](QDialog& window) { QTest::keyClick(&window, k); }; };
+  const Case cases[] = {
+      {"shown, closed with Return", lines, false, key(Qt::Key_Return),
+       "team 1 ROVERS: balance: 5 -> 6\nrepair printing: off -> on", false},
+      {"nothing to show", {}, false, key(Qt::Key_Escape), "Nothing.", false},
+      {"Return applies", lines, true, key(Qt::Key_Return),
+       "team 1 ROVERS: balance: 5 -> 6\nrepair printing: off -> on", true},
+      {"Escape cancels", lines, true, key(Qt::Key_Escape),
+       "team 1 ROVERS: balance: 5 -> 6\nrepair printing: off -> on", false},
+      {"Cancel clicked", lines, true,
+       [](QDialog& window) {
+         auto* buttons = window.findChild<QDialogButtonBox*>();
+         QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+       },
+       "team 1 ROVERS: balance: 5 -> 6\nrepair printing: off -> on", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool applied = !c.applied;
+    WhileShown<QDialog>(
+        [&] {
+          if (c.offerApply) {
+            applied = prompts.confirmChanges("Import Spreadsheet", c.lines, "Nothing.");
+          } else {
+            prompts.showChanges("Changes", c.lines, "Nothing.");
+            applied = false;
+          }
+        },
+        [&](QDialog& window) {
+          EXPECT_EQ(window.windowTitle(), c.offerApply ? "Import Spreadsheet" : "Changes");
+          auto* list = window.findChild<QPlainTextEdit*>("ChangesList");
+          ASSERT_NE(list, nullptr);
+          EXPECT_TRUE(list->isReadOnly());
+          EXPECT_EQ(list->toPlainText().toStdString(), c.shown);
+          QStringList captions;
+          for (QAbstractButton* button : window.findChild<QDialogButtonBox*>()->buttons()) {
+            captions << button->text().remove('&');
+          }
+          captions.sort();
+          const QStringList expected =
+              c.offerApply ? QStringList{"Apply", "Cancel"} : QStringList{"Close"};
+          EXPECT_EQ(captions, expected);
+        },
+        c.answer);
+    EXPECT_EQ(applied, c.applied);
+  }
+}
+
+// On the real window: "Show Changes…" opens the list over it, and closing the list brings the
+// question back, whose Escape leaves the window and the game as they were.
+TEST(QtPrompts, ShowChangesOpensTheListAndAsksAgain) {
+  QTemporaryDir folder;
+  const QString game = folder.filePath("game.sna");
+  {
+    QFile file(game);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  QtPrompts prompts;
+  TForm1 form(prompts);
+  prompts.setOwner(&form);
+  form.loadSnapshotFile(game);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QLineEdit* club = form.findChild<QLineEdit*>("Edit1");
+  QTest::mouseClick(club, Qt::LeftButton);
+  QTest::keyClick(club, Qt::Key_End);
+  QTest::keyClick(club, Qt::Key_S);
+  ASSERT_EQ(club->text(), "CLUB AS");
+
+  std::vector<std::string> seen;
+  QString listed;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || !dialog->isVisible() || dialog->property("handled").toBool()) return;
+    dialog->setProperty("handled", true);
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      seen.push_back("question");
+      if (seen.size() == 1) {
+        QTest::mouseClick(box->findChild<QPushButton*>("ShowChanges"), Qt::LeftButton);
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    } else if (dialog->objectName() == "ChangesWindow") {
+      seen.push_back("list");
+      listed = dialog->findChild<QPlainTextEdit*>("ChangesList")->toPlainText();
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+  });
+  poll.start();
+  QTest::keyClick(club, Qt::Key_X, Qt::ControlModifier);
+  poll.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"question", "list", "question"}));
+  EXPECT_EQ(listed, "team 1 CLUB AS: name \"CLUB A\" -> \"CLUB AS\"");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(club->text(), "CLUB AS");
+  EXPECT_TRUE(form.hasUnsavedChanges());
 }
 
 // A box about a snapshot named on the command line comes before the window has been shown: the

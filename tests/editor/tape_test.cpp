@@ -223,6 +223,16 @@ class RealInputBox final : public Prompts {
     script_.information(caption, text);
   }
   SaveChangesAnswer askSaveChanges() override { return script_.askSaveChanges(); }
+  void showChanges(const QString& caption, const QStringList& lines,
+                   const QString& emptyText) override {
+    script_.showChanges(caption, lines, emptyText);
+  }
+  bool confirmChanges(const QString& caption, const QStringList& lines,
+                      const QString& emptyText) override {
+    return script_.confirmChanges(caption, lines, emptyText);
+  }
+  std::optional<QString> saveSpreadsheetPath() override { return script_.saveSpreadsheetPath(); }
+  std::optional<QString> openSpreadsheetPath() override { return script_.openSpreadsheetPath(); }
 
  private:
   ScriptedPrompts& script_;

@@ -190,6 +190,18 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneWholeAndRedone) {
          choose({Qt::Key_O, Qt::Key_F, Qt::Key_R});
        }},
       {"Undo Reorder Division", [this] { reorderDivisionOne(); }},
+      // Keystrokes in one box, the next club found by F3 from it between them, are one step
+      // that began on club 1 and ended on club 2.
+      {"Undo Strength",
+       [this] {
+         press(Qt::Key_F);
+         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("BEN"));
+         type(65, "200", true);
+         QTest::keyClick(edit(65), Qt::Key_F3);
+         ASSERT_EQ(form->state().CurrentTeam, 2);
+         QTest::keyClick(edit(65), Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(edit(65), QStringLiteral("9"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.undoCaption);
@@ -197,6 +209,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneWholeAndRedone) {
     const Shown shownBefore = shown();
     c.step();
     const std::vector<std::uint8_t> edited = bytes();
+    const int teamEdited = form->state().CurrentTeam;
     ASSERT_NE(edited, before);
     EXPECT_EQ(undoCaption(), c.undoCaption);
     EXPECT_TRUE(action("Undo1")->isEnabled());
@@ -210,6 +223,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneWholeAndRedone) {
 
     redo();
     EXPECT_EQ(bytes(), edited);
+    EXPECT_EQ(form->state().CurrentTeam, teamEdited) << "the club the step ended on";
     EXPECT_EQ(redoCaption(), "Redo");
     EXPECT_FALSE(action("Redo1")->isEnabled());
     undo();

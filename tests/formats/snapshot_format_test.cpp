@@ -15,13 +15,24 @@ using fixture::Machine;
 using fixture::SpectrumFile;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Game() {
+constexpr std::size_t kHeader = 27;
+
+// The game, with its PC stacked at `sp` in place of the builder's SP when that is given.
+Bytes Game(std::uint16_t sp = 0) {
   fixture::SnapshotBuilder builder;
   builder.club(1).name = "ROVERS";
   builder.club(1).squad = {fixture::PlayerSpec{.name = "KEEPER", .position = 1, .strength = 80}};
   // A byte in each of the game's three pages, to see them land in the right place.
   builder.poke(0x4321, 0xA1).poke(0x9876, 0xB2).poke(0xF00D, 0xC3);
-  return builder.build();
+  Bytes game = builder.build();
+  if (sp != 0) {
+    const std::size_t pcAt = kHeader + (game[23] | game[24] << 8) - 0x4000;
+    std::copy_n(game.begin() + static_cast<long>(pcAt), 2,
+                game.begin() + static_cast<long>(kHeader + sp - 0x4000));
+    game[23] = static_cast<std::uint8_t>(sp & 0xFF);
+    game[24] = static_cast<std::uint8_t>(sp >> 8);
+  }
+  return game;
 }
 
 LoadedSnapshot Loaded(const Bytes& file, const char* name) {
@@ -61,6 +72,7 @@ const char* NameOf(SnapshotFormat format) {
 struct FileCase {
   const char* label;
   SpectrumFile file;
+  std::uint16_t sp = 0;  // the .sna's SP, when not the builder's
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) {
@@ -78,12 +90,16 @@ std::vector<FileCase> Files() {
       {"szx two paging ports, page 4 on top", {Machine::k128TwoPorts, F::kSzx, 4}},
       {"sna 128K page 1 on top", {Machine::k128, F::kSna, 1}},
       {"sna 48K", {Machine::k48, F::kSna}},
+      // The .sna's PC at 0x4000 and 0x4001, the .z80's memory there holding other bytes.
+      {"z80 48K, SP at the foot of RAM",
+       {.machine = Machine::k48, .format = F::kZ80, .pcOffTheStack = true},
+       0x4000},
   };
 }
 
 class SpectrumFileTest : public testing::TestWithParam<FileCase> {
  protected:
-  const Bytes game = Game();
+  const Bytes game = Game(GetParam().sp);
   const Bytes file = fixture::MakeSpectrumFile(game, GetParam().file);
   const char* name = NameOf(GetParam().file.format);
 };
@@ -113,7 +129,17 @@ TEST_P(SpectrumFileTest, SavedUneditedInEveryFormatHoldsAllTheFileHeld) {
     }
     const Bytes saved = Written(loaded, loaded.image, format);
     const fixture::SnapFacts after = Facts(saved, format);
-    EXPECT_EQ(after, before);
+    fixture::SnapFacts expected = before;
+    if (format == SnapshotFormat::kSna && GetParam().file.machine == Machine::k48) {
+      // A 48K .sna holds the PC on the stack, in the two bytes below the SP.
+      const auto stacked = [&](std::size_t ram) {
+        expected.pages[ram < 0x4000 ? 5 : ram < 0x8000 ? 2 : 0][ram % 0x4000] = game[kHeader + ram];
+      };
+      const auto below = static_cast<std::size_t>(before.registers[14] - 2 - 0x4000);
+      stacked(below);
+      stacked(below + 1);
+    }
+    EXPECT_EQ(after, expected);
     const LoadedSnapshot again = Loaded(saved, NameOf(format));
     EXPECT_EQ(ImageBytes(again.image), game);
   }

@@ -70,6 +70,16 @@ Bytes Truncated(Bytes file, std::size_t keep) {
   return file;
 }
 
+// A .z80 made `size` bytes long by a last block the library reads past: one of page 11,
+// which holds none of the machine's memory.
+Bytes Padded(Bytes z80, std::size_t size) {
+  const std::size_t length = size - z80.size() - 3;
+  z80.insert(z80.end(), {static_cast<std::uint8_t>(length & 0xFF),
+                         static_cast<std::uint8_t>(length >> 8), 11});
+  z80.resize(size, 0);
+  return z80;
+}
+
 std::vector<RefusalCase> Refusals() {
   const Bytes z80 = fixture::MakeSpectrumFile(Game(), {Machine::k48, SnapshotFormat::kZ80});
   const Bytes notTheGame = fixture::SnapshotBuilder().signature(0, 0).build();
@@ -91,12 +101,23 @@ std::vector<RefusalCase> Refusals() {
        fixture::MakeSpectrumFile(Game(), {Machine::k128TwoPorts, SnapshotFormat::kZ80, 0, 0x01}),
        "game.z80",
        "The snapshot's memory is paged so that the game's 48K is not in view, so it is not read."},
+      {"all-RAM paging, uncompressed and longer than a .sna",
+       fixture::MakeSpectrumFile(Game(), {.machine = Machine::k128TwoPorts,
+                                          .format = SnapshotFormat::kZ80,
+                                          .plus3Paging = 0x01,
+                                          .uncompressed = true}),
+       "game.z80",
+       "The snapshot's memory is paged so that the game's 48K is not in view, so it is not read."},
       {".z80 of another program",
        fixture::MakeSpectrumFile(notTheGame, {Machine::k48, SnapshotFormat::kZ80}), "game.z80",
        "Not a Quintrell Snapshot!"},
       {"128K .szx of another program",
        fixture::MakeSpectrumFile(notTheGame, {Machine::k128, SnapshotFormat::kSzx, 6}), "x.szx",
        "Not a Quintrell Snapshot!"},
+      // A file named .sna with a .sna's length is read as one, whatever else it could be.
+      {".sna holding a 128K .z80 the library reads",
+       Padded(fixture::MakeSpectrumFile(Game(), {Machine::k128, SnapshotFormat::kZ80, 0}), 49179),
+       "game.sna", "Not a Quintrell Snapshot!"},
       {"short .sna", Truncated(Game(), 15143), "game.sna",
        "The file is 15,143 bytes long; a 48K snapshot has 49,179 bytes."},
       // Compressed files are not unpacked: a damaged bzip2 stream would be unpacked for ever.

@@ -9,10 +9,7 @@ namespace quintrell {
 
 namespace {
 
-constexpr int kFirstPosition = 1;
-constexpr int kLastPosition = 11;
 constexpr int kHighestLevel = 3;
-constexpr int kHighestStrength = 255;
 // The status bits that a typed position keeps: bits 6..4 (reserve and the two uninterpreted
 // bits). Bit 7, injured, is cleared.
 constexpr std::uint8_t kKeptStatusBits = 0x70;

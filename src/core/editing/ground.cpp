@@ -8,10 +8,6 @@ namespace quintrell {
 
 namespace {
 
-constexpr int kHighestCapacity = 250;
-constexpr std::int64_t kHighestGate = 0xFFFF;
-constexpr std::int64_t kHighestBalance = 0xFFFFFF;
-
 // The address of a field of the club's TeamRecord; 0 (outside memory) for a team outside 1..66.
 Address FieldOf(const Game& game, int team, Address offset) {
   if (team < 1 || team > map::kTeams) return 0;
@@ -41,7 +37,7 @@ std::uint32_t ClubBalance(const Game& game, int team) {
 }
 
 std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
-  if (position < 1 || position > kHighestCapacity) return std::nullopt;
+  if (position < kLowestCapacity || position > kHighestCapacity) return std::nullopt;
   const Address address = FieldOf(game, team, team_record::kCapacity);
   if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
   return game.image.byteOr0(address);

@@ -11,8 +11,6 @@
 namespace quintrell {
 namespace {
 
-constexpr std::uint8_t kInkMask = 0x07;
-
 bool IsTeam(int team) {
   return team >= 1 && team <= map::kTeams;
 }

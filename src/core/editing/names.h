@@ -1,6 +1,7 @@
 // The Quintrell Editor — club and player names, the player pool that holds them, club colours.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,12 @@
 #include "game.h"
 
 namespace quintrell {
+
+/// The most characters the club-name box and a player-name box hold (their MaxLength).
+inline constexpr int kClubNameBoxCharacters = 16;
+inline constexpr int kPlayerNameBoxCharacters = 12;
+/// The ink of a club's colour byte (TeamRecord + 26), which the colour swatch shows and cycles.
+inline constexpr std::uint8_t kInkMask = 0x07;
 
 /// The character rule shared by club and player names. nullopt (rejected) when a character is
 /// neither of value 65 ("A") or more nor one of space, "'", "-" and "."; otherwise the text with

@@ -27,6 +27,7 @@ enum class StepKind {
   kRepairJobOffer,
   kRepairSpelling,
   kReorder,
+  kImportSpreadsheet,
 };
 
 /// The step's name as the Edit menu shows it after "Undo " or "Redo " ("Rename Player",

@@ -27,6 +27,7 @@
 #include "prompts/prompts.h"
 #include "rankings/rankings_area.h"
 #include "session/unsaved_changes.h"
+#include "spreadsheet/spreadsheet_area.h"
 #include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
 #include "transfers/transfers_area.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
       std::make_unique<LeaguesArea>(state_, controls_, menu_, *display_, lock_, *stripes_, *popup_);
   figures_ = std::make_unique<FiguresArea>(state_, controls_, menu_, *display_, locale_, prompts_);
   unsaved_ = std::make_unique<UnsavedChanges>(state_, prompts_);
+  new SpreadsheetArea(state_, menu_, *display_, lock_, prompts_, this);
   new SnapshotDrop(this, menu_.loadSnapshot1,
                    [this](const QString& path) { loadSnapshotFile(path); });
   connectHandlers();
@@ -105,6 +107,7 @@ void TForm1::connectHandlers() {
   connect(menu_.saveSnapshot1, &QAction::triggered, this, &TForm1::SaveSnapshot1Click);
   connect(menu_.saveDataTape1, &QAction::triggered, this, &TForm1::SaveDataTape1Click);
   connect(menu_.exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(menu_.changes1, &QAction::triggered, this, [this] { unsaved_->Changes1Click(); });
   connect(controls_.upDown[1], &UpDown::clicked, this, &TForm1::UpDown1Click);
   for (int division = 1; division <= map::kDivisions; ++division) {
     connect(menu_.teamDivision[division], &QMenu::triggered, this, &TForm1::TeamItemClick);

@@ -103,9 +103,10 @@ void HistoryArea::inputArriving(QWidget* receiver, bool mouse) {
 }
 
 void HistoryArea::watchItem(QAction* item) {
-  // A Fixes item is a step; every other item's change (a data tape's name and check sums) is
-  // the program's, whatever input chose the item (a shortcut from a box, say).
+  // A Fixes item and an import are steps; every other item's change (a data tape's name and
+  // check sums) is the program's, whatever input chose the item (a shortcut from a box, say).
   std::optional<StepKind> kind;
+  if (item == menu_.importSpreadsheet1) kind = StepKind::kImportSpreadsheet;
   if (item == menu_.repairPrinting1) kind = StepKind::kRepairPrinting;
   if (item == menu_.repairJobOffer1) kind = StepKind::kRepairJobOffer;
   if (item == menu_.spellingmistakes1) kind = StepKind::kRepairSpelling;

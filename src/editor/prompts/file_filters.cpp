@@ -45,6 +45,10 @@ QStringList TapeFilters() {
   return {QString::fromLatin1(dialog::kTapeFilter), QString::fromLatin1(dialog::kTzxFilter)};
 }
 
+QStringList SpreadsheetFilters() {
+  return {QString::fromLatin1(dialog::kSpreadsheetFilter)};
+}
+
 QString SuffixOfFilter(const QString& filter) {
   const qsizetype dot = filter.indexOf(QLatin1String("*."));
   if (dot < 0) return {};

@@ -14,6 +14,8 @@ namespace quintrell::editor {
 [[nodiscard]] QStringList SaveSnapshotFilters(SnapshotFormat first);
 /// The tape dialog's filters: a .tap first, then a .tzx.
 [[nodiscard]] QStringList TapeFilters();
+/// The spreadsheet dialogs' one filter, .csv files.
+[[nodiscard]] QStringList SpreadsheetFilters();
 /// The extension a save dialog gives a name typed without one while `filter` is chosen: the
 /// first pattern's, without its dot ("sna").
 [[nodiscard]] QString SuffixOfFilter(const QString& filter);

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "files/save_names.h"
 
 namespace quintrell::editor {
 
-/// The answers to the question about unsaved changes.
-enum class SaveChangesAnswer { kSave, kDiscard, kCancel };
+/// The answers to the question about unsaved changes; kShowChanges asks to see them first.
+enum class SaveChangesAnswer { kSave, kDiscard, kCancel, kShowChanges };
 
 /// The one way the window asks the user something or tells him something. The window's own
 /// code never opens a dialog: it calls these, which the program answers with Qt's dialogs
@@ -36,9 +37,22 @@ class Prompts {
   virtual void error(const QString& caption, const QString& text) = 0;
   /// A box with the information icon and OK.
   virtual void information(const QString& caption, const QString& text) = 0;
-  /// The standard question box about changes not saved yet: Save (the default), Discard and
-  /// Cancel (also Escape).
+  /// The standard question box about changes not saved yet: Save (the default), Discard,
+  /// Cancel (also Escape) and "Show Changes…".
   [[nodiscard]] virtual SaveChangesAnswer askSaveChanges() = 0;
+
+  /// A window of its own with a list of changes, one line each, and Close; an empty list shows
+  /// `emptyText` instead.
+  virtual void showChanges(const QString& caption, const QStringList& lines,
+                           const QString& emptyText) = 0;
+  /// The same list with Apply and Cancel (also Escape): true for Apply.
+  [[nodiscard]] virtual bool confirmChanges(const QString& caption, const QStringList& lines,
+                                            const QString& emptyText) = 0;
+  /// "Export Spreadsheet": a name for a .csv file; the dialog asks nothing about an existing
+  /// file.
+  [[nodiscard]] virtual std::optional<QString> saveSpreadsheetPath() = 0;
+  /// "Import Spreadsheet": an existing .csv file.
+  [[nodiscard]] virtual std::optional<QString> openSpreadsheetPath() = 0;
 };
 
 /// The dialogs' fixed titles and filters.
@@ -55,6 +69,15 @@ inline constexpr const char* kTzxFilter = "TZX Tapes (*.tzx)";
 inline constexpr const char* kSaveChangesCaption = "The Quintrell Editor";
 inline constexpr const char* kSaveChangesText =
     "The game has changes that have not been saved. Save them?";
+inline constexpr const char* kShowChangesButton = "Show Changes\u2026";
+inline constexpr const char* kChangesCaption = "Changes";
+inline constexpr const char* kApplyButton = "Apply";
+inline constexpr const char* kExportSpreadsheetTitle = "Export Spreadsheet";
+inline constexpr const char* kImportSpreadsheetTitle = "Import Spreadsheet";
+inline constexpr const char* kSpreadsheetFilter = "Spreadsheet (*.csv)";
+inline constexpr const char* kNoChangesText =
+    "The game is the same as the snapshot file last loaded or saved.";
+inline constexpr const char* kImportChangesNothingText = "The spreadsheet changes nothing.";
 }  // namespace dialog
 
 }  // namespace quintrell::editor

@@ -1,10 +1,16 @@
 // The Quintrell Editor — the prompts as Qt's dialogs and message boxes.
 #include "prompts/qt_prompts.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "prompts/file_filters.h"
@@ -42,10 +48,21 @@ QWidget* QtPrompts::shownOwner() const {
 }
 
 std::optional<QString> QtPrompts::openSnapshotPath() {
+  return openPath(dialog::kOpenSnapshotTitle, OpenSnapshotFilters());
+}
+
+std::optional<QString> QtPrompts::openSpreadsheetPath() {
+  return openPath(dialog::kImportSpreadsheetTitle, SpreadsheetFilters());
+}
+
+std::optional<QString> QtPrompts::saveSpreadsheetPath() {
+  return savePath(dialog::kExportSpreadsheetTitle, SpreadsheetFilters());
+}
+
+std::optional<QString> QtPrompts::openPath(const char* title, const QStringList& filters) {
   const ActiveAgain active(owner_);
-  QFileDialog dialog(shownOwner(), QString::fromLatin1(dialog::kOpenSnapshotTitle),
-                     QStringLiteral("."));
-  dialog.setNameFilters(OpenSnapshotFilters());
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."));
+  dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return FirstSelected(dialog);
@@ -107,9 +124,14 @@ SaveChangesAnswer QtPrompts::askSaveChanges() {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(dialog::kSaveChangesCaption),
                   QString::fromLatin1(dialog::kSaveChangesText),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, shownOwner());
+  QPushButton* show =
+      box.addButton(QString::fromUtf8(dialog::kShowChangesButton), QMessageBox::ActionRole);
+  show->setObjectName(QStringLiteral("ShowChanges"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
+  box.exec();
+  if (box.clickedButton() == show) return SaveChangesAnswer::kShowChanges;
+  switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Save:
       return SaveChangesAnswer::kSave;
     case QMessageBox::Discard:
@@ -117,6 +139,45 @@ SaveChangesAnswer QtPrompts::askSaveChanges() {
     default:
       return SaveChangesAnswer::kCancel;
   }
+}
+
+void QtPrompts::showChanges(const QString& caption, const QStringList& lines,
+                            const QString& emptyText) {
+  (void)changesWindow(caption, lines, emptyText, false);
+}
+
+bool QtPrompts::confirmChanges(const QString& caption, const QStringList& lines,
+                               const QString& emptyText) {
+  return changesWindow(caption, lines, emptyText, true);
+}
+
+bool QtPrompts::changesWindow(const QString& caption, const QStringList& lines,
+                              const QString& emptyText, bool offerApply) {
+  const ActiveAgain active(owner_);
+  QDialog window(shownOwner());
+  window.setObjectName(QStringLiteral("ChangesWindow"));
+  window.setWindowTitle(caption);
+  auto* list = new QPlainTextEdit(&window);
+  list->setObjectName(QStringLiteral("ChangesList"));
+  list->setReadOnly(true);
+  list->setLineWrapMode(QPlainTextEdit::NoWrap);
+  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  list->setPlainText(lines.isEmpty() ? emptyText : lines.join(QLatin1Char('\n')));
+  auto* buttons = new QDialogButtonBox(&window);
+  if (offerApply) {
+    buttons->addButton(QString::fromLatin1(dialog::kApplyButton), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+  } else {
+    buttons->addButton(QDialogButtonBox::Close)->setDefault(true);
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(list);
+  layout->addWidget(buttons);
+  window.resize(640, 360);
+  return window.exec() == QDialog::Accepted;
 }
 
 }  // namespace quintrell::editor

@@ -28,9 +28,18 @@ class QtPrompts final : public Prompts {
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
   [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
+  void showChanges(const QString& caption, const QStringList& lines,
+                   const QString& emptyText) override;
+  [[nodiscard]] bool confirmChanges(const QString& caption, const QStringList& lines,
+                                    const QString& emptyText) override;
+  [[nodiscard]] std::optional<QString> saveSpreadsheetPath() override;
+  [[nodiscard]] std::optional<QString> openSpreadsheetPath() override;
 
  private:
+  [[nodiscard]] std::optional<QString> openPath(const char* title, const QStringList& filters);
   [[nodiscard]] std::optional<QString> savePath(const char* title, const QStringList& filters);
+  [[nodiscard]] bool changesWindow(const QString& caption, const QStringList& lines,
+                                   const QString& emptyText, bool offerApply);
   [[nodiscard]] QWidget* shownOwner() const;
 
   QWidget* owner_;

@@ -30,6 +30,11 @@ ScriptedPrompts& ScriptedPrompts::answerSaveChanges(SaveChangesAnswer answer) {
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::answerChanges(bool apply) {
+  answers_.push_back({Kind::kConfirmChanges, apply, {}});
+  return *this;
+}
+
 void ScriptedPrompts::clearRecord() {
   asked_.clear();
   unexpected_.clear();
@@ -94,6 +99,41 @@ SaveChangesAnswer ScriptedPrompts::askSaveChanges() {
                 QString::fromLatin1(dialog::kSaveChangesText),
                 {}});
   return choice;
+}
+
+}  // namespace quintrell::editor
+
+namespace quintrell::editor {
+namespace {
+
+QString Shown(const QStringList& lines, const QString& emptyText) {
+  return lines.isEmpty() ? emptyText : lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void ScriptedPrompts::showChanges(const QString& caption, const QStringList& lines,
+                                  const QString& emptyText) {
+  asked_.push_back({Kind::kChanges, caption, Shown(lines, emptyText), {}});
+}
+
+bool ScriptedPrompts::confirmChanges(const QString& caption, const QStringList& lines,
+                                     const QString& emptyText) {
+  return answer({Kind::kConfirmChanges, caption, Shown(lines, emptyText), {}}).has_value();
+}
+
+std::optional<QString> ScriptedPrompts::saveSpreadsheetPath() {
+  return answer({Kind::kSaveSpreadsheet,
+                 QString::fromLatin1(dialog::kExportSpreadsheetTitle),
+                 SpreadsheetFilters().join(QStringLiteral(";;")),
+                 {}});
+}
+
+std::optional<QString> ScriptedPrompts::openSpreadsheetPath() {
+  return answer({Kind::kOpenSpreadsheet,
+                 QString::fromLatin1(dialog::kImportSpreadsheetTitle),
+                 SpreadsheetFilters().join(QStringLiteral(";;")),
+                 {}});
 }
 
 }  // namespace quintrell::editor

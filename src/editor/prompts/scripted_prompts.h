@@ -22,14 +22,20 @@ class ScriptedPrompts final : public Prompts {
     kConfirm,
     kError,
     kInformation,
-    kSaveChanges
+    kSaveChanges,
+    kChanges,         // the list of changes with Close: nothing to answer
+    kConfirmChanges,  // the list of changes with Apply and Cancel
+    kSaveSpreadsheet,
+    kOpenSpreadsheet
   };
 
   /// One question or message, as the window put it.
   struct Asked {
     Kind kind;
     QString caption;
-    QString text;      // the message, the input box's prompt, or a file dialog's filters (";;")
+    /// The message, the input box's prompt, a file dialog's filters (";;"), or a list of
+    /// changes as shown, its lines joined by "\n" (the empty list's text when it has none).
+    QString text;
     QString proposed;  // the input box's proposed text
   };
 
@@ -39,6 +45,8 @@ class ScriptedPrompts final : public Prompts {
   ScriptedPrompts& enterText(const QString& text);
   ScriptedPrompts& answerConfirm(bool ok);
   ScriptedPrompts& answerSaveChanges(SaveChangesAnswer answer);
+  /// Apply (true) or Cancel for the next list of changes that asks.
+  ScriptedPrompts& answerChanges(bool apply);
 
  public:  // what happened
   [[nodiscard]] const std::vector<Asked>& asked() const { return asked_; }
@@ -57,6 +65,12 @@ class ScriptedPrompts final : public Prompts {
   void error(const QString& caption, const QString& text) override;
   void information(const QString& caption, const QString& text) override;
   [[nodiscard]] SaveChangesAnswer askSaveChanges() override;
+  void showChanges(const QString& caption, const QStringList& lines,
+                   const QString& emptyText) override;
+  [[nodiscard]] bool confirmChanges(const QString& caption, const QStringList& lines,
+                                    const QString& emptyText) override;
+  [[nodiscard]] std::optional<QString> saveSpreadsheetPath() override;
+  [[nodiscard]] std::optional<QString> openSpreadsheetPath() override;
 
  private:
   struct Answer {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "commands/change_lines.h"
 #include "prompts/prompts.h"
 #include "window/window_state.h"
 
@@ -12,28 +13,40 @@ UnsavedChanges::UnsavedChanges(const WindowState& state, Prompts& prompts)
     : state_(state), prompts_(prompts) {}
 
 void UnsavedChanges::remember() {
-  if (!state_.game) return;
-  const auto bytes = state_.game->image.bytes();
-  saved_.assign(bytes.begin(), bytes.end());
+  if (state_.game) saved_ = state_.game->image;
 }
 
 bool UnsavedChanges::differs() const {
-  if (!state_.game) return false;
-  const auto bytes = state_.game->image.bytes();
-  return !std::ranges::equal(bytes, saved_);
+  if (!state_.game || !saved_) return false;
+  return !std::ranges::equal(state_.game->image.bytes(), saved_->bytes());
+}
+
+QStringList UnsavedChanges::changeLines() const {
+  if (!state_.game || !saved_) return {};
+  return ChangeLinesText(*saved_, state_.game->image);
+}
+
+void UnsavedChanges::Changes1Click() {
+  if (!state_.game) return;
+  prompts_.showChanges(QString::fromLatin1(dialog::kChangesCaption), changeLines(),
+                       QString::fromLatin1(dialog::kNoChangesText));
 }
 
 bool UnsavedChanges::mayLeave(const std::function<bool()>& save) {
   if (!differs()) return true;
-  switch (prompts_.askSaveChanges()) {
-    case SaveChangesAnswer::kSave:
-      return save();
-    case SaveChangesAnswer::kDiscard:
-      return true;
-    case SaveChangesAnswer::kCancel:
-      break;
+  for (;;) {
+    switch (prompts_.askSaveChanges()) {
+      case SaveChangesAnswer::kSave:
+        return save();
+      case SaveChangesAnswer::kDiscard:
+        return true;
+      case SaveChangesAnswer::kCancel:
+        return false;
+      case SaveChangesAnswer::kShowChanges:
+        Changes1Click();
+        break;
+    }
   }
-  return false;
 }
 
 }  // namespace quintrell::editor

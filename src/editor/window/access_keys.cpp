@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QVariant>
 
 namespace quintrell::editor {
 
@@ -18,14 +19,26 @@ QString WithAccessKey(const QString& caption, QSet<QChar>& taken) {
   return escaped;
 }
 
+namespace {
+
+constexpr const char* kAddedItem = "addedItem";
+
+}  // namespace
+
+void MarkAddedItem(QAction* item) {
+  item->setProperty(kAddedItem, true);
+}
+
 void AssignAccessKeys(QWidget* menu, const QMenu* without) {
   QSet<QChar> taken;
-  for (QAction* item : menu->actions()) {
-    if (item->isSeparator()) continue;
-    QMenu* submenu = item->menu();
-    if (submenu && submenu == without) continue;
-    item->setText(WithAccessKey(item->text(), taken));
-    if (submenu) AssignAccessKeys(submenu, without);
+  for (const bool added : {false, true}) {
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || item->property(kAddedItem).toBool() != added) continue;
+      QMenu* submenu = item->menu();
+      if (submenu && submenu == without) continue;
+      item->setText(WithAccessKey(item->text(), taken));
+      if (submenu) AssignAccessKeys(submenu, without);
+    }
   }
 }
 

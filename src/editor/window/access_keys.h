@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -14,9 +15,13 @@ namespace quintrell::editor {
 /// none. An "&" already in the caption is doubled, so that it shows as itself.
 [[nodiscard]] QString WithAccessKey(const QString& caption, QSet<QChar>& taken);
 
+/// Marks an item that the program adds to one of the game editor's own menus: it takes its
+/// access key after that menu's own items have taken theirs, so that theirs stay as they were.
+void MarkAddedItem(QAction* item);
+
 /// Gives every item of `menu` (a QMenuBar or a QMenu) and of its submenus an access key, no
-/// two alike within one menu. `without` and everything inside it keep their captions: the
-/// Teams menu's items carry the club names, which are read back from them.
+/// two alike within one menu; the marked items choose last. `without` and everything inside it keep
+/// their captions: the Teams menu's items carry the club names, which are read back from them.
 void AssignAccessKeys(QWidget* menu, const QMenu* without);
 
 }  // namespace quintrell::editor

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "image/memory_map.h"
+#include "window/access_keys.h"
 #include "window/form_controls.h"
 
 namespace quintrell::editor {
@@ -40,11 +41,25 @@ QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption) {
   return item;
 }
 
+// The round trip through a spreadsheet, in a group of its own before "Exit"; the items take
+// their access keys after the game's own items, whose keys stay as they were.
+void AddSpreadsheetItems(MainMenu& m) {
+  m.file1->addSeparator();
+  m.exportSpreadsheet1 = AddItem(m.file1, QStringLiteral("ExportSpreadsheet1"),
+                                 QStringLiteral("Export Spreadsheet\u2026"));
+  m.importSpreadsheet1 = AddItem(m.file1, QStringLiteral("ImportSpreadsheet1"),
+                                 QStringLiteral("Import Spreadsheet\u2026"));
+  MarkAddedItem(m.exportSpreadsheet1);
+  MarkAddedItem(m.importSpreadsheet1);
+  m.file1->addSeparator();
+}
+
 void BuildFileMenu(MainMenu& m, QMenuBar* bar) {
   m.file1 = AddMenu(bar, "File1", "File");
   m.loadSnapshot1 = AddItem(m.file1, "LoadSnapshot1", "Load Snapshot", Qt::CTRL | Qt::Key_J);
   m.saveSnapshot1 = AddItem(m.file1, "SaveSnapshot1", "Save Snapshot", Qt::CTRL | Qt::Key_S);
   m.saveDataTape1 = AddItem(m.file1, "SaveDataTape1", "Save Data Tape", Qt::CTRL | Qt::Key_D);
+  AddSpreadsheetItems(m);
   m.exit1 = AddItem(m.file1, "Exit1", "Exit", Qt::CTRL | Qt::Key_X);
 }
 
@@ -57,6 +72,7 @@ void BuildEditMenu(MainMenu& m, QMenuBar* bar) {
   m.editMenu1->addSeparator();
   m.findPlayer1 = AddItem(m.editMenu1, QStringLiteral("FindPlayer1"),
                           QStringLiteral("Find Player\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  m.changes1 = AddItem(m.editMenu1, QStringLiteral("Changes1"), QStringLiteral("Changes\u2026"));
 }
 
 void BuildTeamsMenu(MainMenu& m) {

@@ -17,12 +17,15 @@ struct MainMenu {
   QAction* loadSnapshot1 = nullptr;
   QAction* saveSnapshot1 = nullptr;
   QAction* saveDataTape1 = nullptr;
+  QAction* exportSpreadsheet1 = nullptr;  // "Export Spreadsheet…"
+  QAction* importSpreadsheet1 = nullptr;  // "Import Spreadsheet…"
   QAction* exit1 = nullptr;
 
   QMenu* editMenu1 = nullptr;  // "Edit"
   QAction* undo1 = nullptr;
   QAction* redo1 = nullptr;
   QAction* findPlayer1 = nullptr;  // "Find Player…"
+  QAction* changes1 = nullptr;     // "Changes…"
 
   QMenu* options1 = nullptr;
   QMenu* eams1 = nullptr;                    // "Teams"

@@ -25,6 +25,12 @@ void SetOuterSize(QMainWindow& window, QWidget* client, QSize outerSize) {
 void ShowImageItems(const MainMenu& menu, bool visible) {
   menu.saveSnapshot1->setVisible(visible);
   menu.saveDataTape1->setVisible(visible);
+  menu.exportSpreadsheet1->setVisible(visible);
+  menu.importSpreadsheet1->setVisible(visible);
+  // The splash layout's File menu is "Load Snapshot" and "Exit" alone, with no line between.
+  for (QAction* item : menu.file1->actions()) {
+    if (item->isSeparator()) item->setVisible(visible);
+  }
   menu.editMenu1->menuAction()->setVisible(visible);
   menu.options1->menuAction()->setVisible(visible);
 }
