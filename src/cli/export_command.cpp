@@ -9,9 +9,8 @@
 namespace quintrell::cli {
 
 int RefuseFile(QTextStream& err, const QString& path, const QString& reason) {
-  err << "quintrell: " << path << ": " << reason << '\n';
-  err.flush();
-  return kRefused;
+  // A reason that names the file already (a refused snapshot's) is not given its name twice.
+  return Refuse(err, NamedReason(path, reason));
 }
 
 int RunExport(const CommandLine& line) {

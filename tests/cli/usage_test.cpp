@@ -193,6 +193,36 @@ TEST(Usage, TheDashAloneAndWhatFollowsTheEndOfOptionsArePositional) {
   }
 }
 
+// Whatever the command, a refused snapshot is one line: the program's name, the file's, and
+// the reason, the file named once.
+TEST(Messages, EveryCommandNamesTheRefusedSnapshotOnceAfterTheProgramsName) {
+  const Scratch scratch;
+  const QString good = scratch.write("league.sna", SmallLeague().build());
+  fixture::SnapshotBuilder other = SmallLeague();
+  other.signature(0x4C, 0x42);
+  const QString junk = scratch.write("junk.sna", other.build());
+  const QStringList commands[] = {
+      {"check", junk},
+      {"dump", junk},
+      {"view", junk, "1"},
+      {"list", junk, "teams"},
+      {"hint", junk, "teams", "0", "0"},
+      {"tape", junk, "CUP", scratch.path("cup.tap")},
+      {"edit", junk, scratch.path("out.sna"), "colour", "1"},
+      {"diff", good, junk},
+      {"export", junk, scratch.path("league.csv")},
+      {"import", junk, scratch.path("league.csv"), scratch.path("out.sna")},
+  };
+  for (const QStringList& args : commands) {
+    SCOPED_TRACE(args.first().toStdString());
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quintrell: " + junk + ": Not a Quintrell Snapshot!\n");
+  }
+  EXPECT_EQ(scratch.files(), (QStringList{"junk.sna", "league.sna"}));
+}
+
 // Output that cannot be written is a failure: a script must not take a cut-off dump for one.
 TEST(Program, OutputThatCannotBeWrittenIsNotSuccess) {
   const Scratch scratch;
