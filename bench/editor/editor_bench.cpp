@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "fixture/scratch_settings.h"
 #include "fixture/snapshot_builder.h"
 #include "form/tform1.h"
 #include "history/history_area.h"
@@ -375,6 +376,7 @@ BENCHMARK(BM_UndoableKeystrokeSteps)->Iterations(10000)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
+  quintrell::fixture::UseScratchSettings();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -160,5 +160,37 @@ TEST_F(FindTest, EscapeClosesItAndAListOverTheWindowKeepsItShut) {
   EXPECT_TRUE(findBox()->isVisible());
 }
 
+// The box that had the keyboard before the search may now show another club's player: after
+// Escape the keyboard is in the found player's name instead, caret at its end and nothing
+// selected, so that typing goes to his name and to nobody else's. The first row of ASHFORD
+// shows SMITH; BRAXTON's first row shows BRXA.
+TEST_F(FindTest, EscapeGivesTheKeyboardToTheFoundPlayersName) {
+  QTest::mouseClick(edit(2), Qt::LeftButton);
+  ASSERT_EQ(text(2), "SMITH");
+  openFind();
+  QTest::keyClicks(findText(), "mcsm");
+  QTest::keyClick(findText(), Qt::Key_Return);
+  ASSERT_EQ(text(1), "BRAXTON");
+  ASSERT_EQ(text(2 + 12), "McSMITH");
+  const std::string firstRow = text(2);
+  QTest::keyClick(findText(), Qt::Key_Escape);
+  ASSERT_FALSE(findBox()->isVisible());
+  QLineEdit* found = edit(2 + 12);
+  EXPECT_EQ(QApplication::focusWidget(), found);
+  EXPECT_EQ(found->cursorPosition(), found->text().size());
+  EXPECT_FALSE(found->hasSelectedText());
+  QTest::keyClicks(QApplication::focusWidget(), "Q");
+  EXPECT_EQ(text(2 + 12), "McSMITHQ");
+  EXPECT_EQ(text(2), firstRow);
+
+  // A search that found nobody gives the keyboard back where it was.
+  QTest::mouseClick(edit(21), Qt::LeftButton);
+  openFind();
+  QTest::keyClicks(findText(), "zz");
+  QTest::keyClick(findText(), Qt::Key_Return);
+  QTest::keyClick(findText(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), edit(21));
+}
+
 }  // namespace
 }  // namespace quintrell::editor

@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 
 set(base window)
 set(shared prompts commands desktop teamview stripes hints lists)
-set(areas names managed transfers figures rankings leagues history session find spreadsheet)
+set(areas names managed transfers figures rankings leagues history session find spreadsheet
+  recent help)
 set(top form)
 set(all ${base} ${shared} ${areas} ${top})
 

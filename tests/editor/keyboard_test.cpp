@@ -167,7 +167,8 @@ TEST_F(KeyboardTest, CtrlCombinationsKeepTheirJobsAndTypeNothing) {
 
 // Ctrl+X over selected text is Cut: the text goes to the clipboard and the box's change
 // handler takes what is left, as it takes a keystroke, with its own rules (a gate of "00" is out
-// of range, and the stored gate comes back). In a box that cannot be edited it stays "Exit".
+// of range, and the stored gate comes back). In a box that cannot be edited there is no Cut,
+// and the key does nothing: neither the text nor the clipboard changes, and the window stays.
 TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
   struct Case {
     int box;
@@ -205,8 +206,41 @@ TEST_F(KeyboardTest, CtrlXCutsTheSelectedTextThroughTheBoxsHandler) {
   QTest::mouseClick(wage, Qt::LeftButton);
   QTest::keyClick(wage, Qt::Key_A, Qt::ControlModifier);
   ASSERT_TRUE(wage->hasSelectedText());
+  const QString wageText = wage->text();
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
   QTest::keyClick(wage, Qt::Key_X, Qt::ControlModifier);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(wage->text(), wageText);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+// Ctrl+X in any box that cannot be edited, its text selected or not, does nothing at all: no
+// Cut, no "Exit", no question; in a box that can be edited without a selection it is "Exit".
+TEST_F(KeyboardTest, CtrlXDoesNothingInABoxThatCannotBeEdited) {
+  QTest::mouseClick(edit(1), Qt::LeftButton);
+  QTest::keyClick(edit(1), Qt::Key_End);
+  QTest::keyClick(edit(1), Qt::Key_S);  // a change, so that "Exit" would ask
+  for (const int number : {40, 20, 58, 84, 62}) {
+    for (const bool selected : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "Edit" << number << (selected ? " selected" : ""));
+      QLineEdit* box = edit(number);
+      ASSERT_TRUE(box->isReadOnly());
+      QTest::mouseClick(box, Qt::LeftButton);
+      if (selected) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      ASSERT_EQ(box->hasSelectedText(), selected && !box->text().isEmpty());
+      const QString before = box->text();
+      prompts.clearRecord();
+      QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(box->text(), before);
+      EXPECT_TRUE(prompts.asked().empty());
+    }
+  }
+  prompts.answerSaveChanges(SaveChangesAnswer::kCancel);
+  QTest::mouseClick(edit(21), Qt::LeftButton);
+  QTest::keyClick(edit(21), Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(prompts.asked().size(), 1U);
+  EXPECT_EQ(prompts.asked()[0].kind, Kind::kSaveChanges);
 }
 
 TEST_F(KeyboardTest, AltCombinationsAreAccessKeysAndTypeNothing) {

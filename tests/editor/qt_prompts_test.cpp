@@ -10,18 +10,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 #include "fixture/snapshot_builder.h"
 #include "form/tform1.h"
+#include "window_fixture.h"
 
 namespace quintrell::editor {
 namespace {
@@ -63,31 +68,31 @@ TEST(QtPrompts, FileDialogsHaveTheirTitlesFiltersFolderAndSuffix) {
        {"Spectrum Snapshots (*.sna *.z80 *.szx)", sna, z80, szx},
        QFileDialog::AcceptOpen,
        "",
-       [](QtPrompts& p) { return p.openSnapshotPath(); },
+       [](QtPrompts& p) { return p.openSnapshotPath({}); },
        ""},
       {"Save 'The Quintrell' Snapshot",
        {sna, z80, szx},
        QFileDialog::AcceptSave,
        "sna",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSna); },
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSna, {}); },
        "z80"},
       {"Save 'The Quintrell' Snapshot",
        {z80, sna, szx},
        QFileDialog::AcceptSave,
        "z80",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kZ80); },
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kZ80, {}); },
        "sna"},
       {"Save 'The Quintrell' Snapshot",
        {szx, sna, z80},
        QFileDialog::AcceptSave,
        "szx",
-       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSzx); },
+       [](QtPrompts& p) { return p.saveSnapshotPath(SnapshotFormat::kSzx, {}); },
        "sna"},
       {"Save 'The Quintrell' data TAP File",
        {"ZX Spectrum Tapes (*.tap)", "TZX Tapes (*.tzx)"},
        QFileDialog::AcceptSave,
        "tap",
-       [](QtPrompts& p) { return p.saveTapePath(); },
+       [](QtPrompts& p) { return p.saveTapePath({}); },
        "tzx"},
   }};
   QtPrompts prompts;
@@ -143,6 +148,88 @@ TEST(QtPrompts, SpreadsheetDialogsOfferCsvFiles) {
         [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(chosen.has_value());
   }
+}
+
+// Given a folder, the open dialog opens there; given a proposed file, a save dialog opens in its
+// folder with its name in the name box, selected: Return takes it, typing replaces it.
+TEST(QtPrompts, FileDialogsOpenInTheFolderGivenWithTheProposedNameSelected) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("saves"));
+  const QString saves = QDir(folder.filePath("saves")).absolutePath();
+  QtPrompts prompts;
+  std::optional<QString> chosen;
+  WhileShown<QFileDialog>(
+      [&] { chosen = prompts.openSnapshotPath(saves); },
+      [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath(), saves); },
+      [](QFileDialog& dialog) { dialog.reject(); });
+
+  struct Case {
+    const char* what;
+    std::function<std::optional<QString>(const QString&)> open;
+    const char* proposed;
+    const char* typed;  // nullptr: Return over the proposed name
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Save Snapshot, Return",
+       [&](const QString& p) { return prompts.saveSnapshotPath(SnapshotFormat::kZ80, p); },
+       "league.z80", nullptr, "league.z80"},
+      {"Save Snapshot, typed over",
+       [&](const QString& p) { return prompts.saveSnapshotPath(SnapshotFormat::kSna, p); },
+       "league.sna", "cup", "cup.sna"},
+      {"Save Data Tape, Return", [&](const QString& p) { return prompts.saveTapePath(p); },
+       "league.tap", nullptr, "league.tap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chosen.reset();
+    WhileShown<QFileDialog>(
+        [&] { chosen = c.open(saves + "/" + c.proposed); },
+        [&](QFileDialog& dialog) {
+          QCoreApplication::processEvents();
+          EXPECT_EQ(dialog.directory().absolutePath(), saves);
+          auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(name, nullptr);
+          EXPECT_EQ(name->text(), c.proposed);
+          EXPECT_EQ(name->selectedText(), c.proposed);
+          EXPECT_EQ(QApplication::focusWidget(), name);
+        },
+        [&](QFileDialog& dialog) {
+          auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          if (c.typed != nullptr) QTest::keyClicks(name, c.typed);
+          QTest::keyClick(name, Qt::Key_Return);
+        });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).absoluteFilePath(), saves + "/" + c.expected);
+  }
+}
+
+// The list of keys is a small dialog of two columns, closed by Escape; the about box shows its
+// text beside the program's icon, with OK.
+TEST(QtPrompts, TheListOfKeysAndTheAboutBox) {
+  QtPrompts prompts;
+  const std::vector<KeyLine> lines = {{"Ctrl+J", "File \u203A Load Snapshot"},
+                                      {"Alt+F, L", "File \u203A Load Snapshot"}};
+  WhileShown<QDialog>([&] { prompts.showKeys("Keyboard Shortcuts", lines); },
+                      [](QDialog& dialog) {
+                        EXPECT_EQ(dialog.windowTitle(), "Keyboard Shortcuts");
+                        auto* table = dialog.findChild<QTableWidget*>();
+                        ASSERT_NE(table, nullptr);
+                        ASSERT_EQ(table->rowCount(), 2);
+                        ASSERT_EQ(table->columnCount(), 2);
+                        EXPECT_EQ(table->item(1, 0)->text(), "Alt+F, L");
+                        EXPECT_EQ(table->item(1, 1)->text(), "File \u203A Load Snapshot");
+                        EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+                      },
+                      [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  WhileShown<QMessageBox>(
+      [&] { prompts.about("About The Quintrell Editor", "The Quintrell Editor 1.0"); },
+      [](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "About The Quintrell Editor");
+        EXPECT_EQ(box.text(), "The Quintrell Editor 1.0");
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+      },
+      [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
 }
 
 TEST(QtPrompts, TextBoxProposesItsTextAndCancelGivesNothing) {
@@ -349,6 +436,80 @@ TEST(QtPrompts, ShowChangesOpensTheListAndAsksAgain) {
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(club->text(), "CLUB AS");
   EXPECT_TRUE(form.hasUnsavedChanges());
+}
+
+// Answers the modal dialogs that `act` opens, one after another, each with the next of
+// `answers`; true when every answer was used.
+bool AnswerInTurn(const std::function<void()>& act,
+                  std::deque<std::function<void(QWidget&)>> answers) {
+  QPointer<QWidget> last;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || !dialog->isVisible() || dialog == last || answers.empty()) return;
+    last = dialog;
+    const std::function<void(QWidget&)> answer = answers.front();
+    answers.pop_front();
+    answer(*dialog);
+  });
+  poll.start();
+  act();
+  return answers.empty();
+}
+
+// With the real dialogs: after a load, Ctrl+S and Return, then OK in "Overwrite?", save over
+// the loaded file; the tape's name written before the tape's file dialog was cancelled is the
+// step "Undo Tape Name", whatever keys were pressed in the dialogs.
+TEST(QtPrompts, TheRealDialogsSaveOverTheLoadedFileAndTheTapeNameIsAStep) {
+  QTemporaryDir folder;
+  const QString game = folder.filePath("game.sna");
+  {
+    QFile file(game);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  NoRecentSnapshots noRecentSnapshots;
+  QtPrompts prompts;
+  TForm1 form(prompts);
+  prompts.setOwner(&form);
+  form.loadSnapshotFile(game);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* club = form.findChild<QLineEdit*>("Edit1");
+  QTest::keyClick(club, Qt::Key_End);
+  QTest::keyClick(club, Qt::Key_S);
+  const QString typed = club->text();
+  ASSERT_TRUE(form.hasUnsavedChanges());
+  const auto press = [](Qt::Key key) {
+    return [key](QWidget& dialog) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr && dialog.isAncestorOf(focus) ? focus : &dialog, key);
+    };
+  };
+  EXPECT_TRUE(AnswerInTurn([&] { QTest::keyClick(club, Qt::Key_S, Qt::ControlModifier); },
+                           {press(Qt::Key_Return), press(Qt::Key_Return)}));
+  EXPECT_FALSE(form.hasUnsavedChanges());
+  TForm1 again(prompts);
+  again.loadSnapshotFile(game);
+  EXPECT_EQ(again.findChild<QLineEdit*>("Edit1")->text(), typed) << "saved over game.sna";
+
+  const auto name = [](QWidget& dialog) {
+    QTest::keyClicks(QApplication::focusWidget(), "SEASON");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog,
+                    Qt::Key_Return);
+  };
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &form);
+  EXPECT_TRUE(AnswerInTurn([&] { QTest::keyClick(club, Qt::Key_D, Qt::ControlModifier); },
+                           {name, press(Qt::Key_Escape)}));
+  auto* undo = form.findChild<QAction*>("Undo1");
+  EXPECT_EQ(undo->text().remove('&'), "Undo Tape Name");
+  EXPECT_TRUE(form.hasUnsavedChanges());
+  undo->trigger();
+  EXPECT_FALSE(form.hasUnsavedChanges());
 }
 
 // A box about a snapshot named on the command line comes before the window has been shown: the

@@ -91,10 +91,12 @@ TEST_F(SpreadsheetTest, TheItemsStandBeforeExitWithTheirOwnAccessKeys) {
   const QList<QAction*> items = control<QMenu>("File1")->actions();
   QStringList names;
   for (QAction* item : items) {
-    if (!item->isSeparator()) names << item->objectName();
+    if (!item->isSeparator())
+      names << (item->menu() ? item->menu()->objectName() : item->objectName());
   }
-  EXPECT_EQ(names, (QStringList{"LoadSnapshot1", "SaveSnapshot1", "SaveDataTape1",
-                                "ExportSpreadsheet1", "ImportSpreadsheet1", "Exit1"}));
+  EXPECT_EQ(names,
+            (QStringList{"LoadSnapshot1", "RecentSnapshots1", "SaveSnapshot1", "SaveDataTape1",
+                         "ExportSpreadsheet1", "ImportSpreadsheet1", "Exit1"}));
   EXPECT_EQ(action("ExportSpreadsheet1")->text(), QString::fromUtf8("E&xport Spreadsheet\u2026"));
   EXPECT_EQ(action("ImportSpreadsheet1")->text(), QString::fromUtf8("&Import Spreadsheet\u2026"));
   EXPECT_EQ(action("Exit1")->text(), "&Exit");
@@ -105,8 +107,11 @@ TEST_F(SpreadsheetTest, TheItemsStandBeforeExitWithTheirOwnAccessKeys) {
   form->show();
   EXPECT_FALSE(action("ExportSpreadsheet1")->isVisible());
   EXPECT_FALSE(action("ImportSpreadsheet1")->isVisible());
+  // "Recent Snapshots" is there wherever "Load Snapshot" is.
+  const QAction* recent = control<QMenu>("RecentSnapshots1")->menuAction();
   for (QAction* item : control<QMenu>("File1")->actions()) {
-    EXPECT_EQ(item->isVisible(), item == action("LoadSnapshot1") || item == action("Exit1"))
+    EXPECT_EQ(item->isVisible(),
+              item == action("LoadSnapshot1") || item == recent || item == action("Exit1"))
         << item->objectName().toStdString();
   }
 }

@@ -178,6 +178,52 @@ TEST_F(TapeTest, AnExistingTapeIsReplacedOnlyAfterOk) {
   EXPECT_TRUE(prompts.unexpected().empty());
 }
 
+// Whatever the command leaves in the game, the name alone or the name and the check values, is
+// one step of Undo, "Tape Name": Ctrl+Z takes the game back to the loaded file's, and the
+// question about unsaved changes has nothing to ask then; Ctrl+Y puts it back. A name box
+// cancelled writes nothing and makes no step.
+TEST_F(TapeTest, WhatTheCommandWritesIsOneStepOfUndo) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedPrompts&)> script;
+    bool step;
+  };
+  const Case cases[] = {
+      {"file dialog cancelled",
+       [](ScriptedPrompts& p) { p.enterText("season").cancel(Kind::kSaveTape); }, true},
+      {"tape written",
+       [this](ScriptedPrompts& p) {
+         p.enterText("season").choosePath(Kind::kSaveTape, pathOf("tapes/season.tap"));
+       },
+       true},
+      {"write failed",
+       [this](ScriptedPrompts& p) {
+         p.enterText("season").choosePath(Kind::kSaveTape, pathOf("missing/season.tap"));
+       },
+       true},
+      {"name box cancelled", [](ScriptedPrompts& p) { p.cancel(Kind::kText); }, false},
+  };
+  activate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.script(prompts);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(prompts.unanswered(), 0U);
+    const GameImage after = image();
+    EXPECT_EQ(form->hasUnsavedChanges(), c.step);
+    EXPECT_EQ(WithoutAccessKey(action("Undo1")->text()), c.step ? "Undo Tape Name" : "Undo");
+    if (!c.step) continue;
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(image(), loaded);
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(image(), after);
+    QTest::keyClick(focus ? focus : form.get(), Qt::Key_Z, Qt::ControlModifier);
+  }
+}
+
 // The check values enter the image only with a written file: a failed write leaves the name
 // alone there, reports the system's reason, and the game can still be exported and saved.
 TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
@@ -206,11 +252,15 @@ TEST_F(TapeTest, AFailedWriteLeavesOnlyTheNameInTheImage) {
 class RealInputBox final : public Prompts {
  public:
   explicit RealInputBox(ScriptedPrompts& script) : script_(script) {}
-  std::optional<QString> openSnapshotPath() override { return script_.openSnapshotPath(); }
-  std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override {
-    return script_.saveSnapshotPath(loaded);
+  std::optional<QString> openSnapshotPath(const QString& folder) override {
+    return script_.openSnapshotPath(folder);
   }
-  std::optional<QString> saveTapePath() override { return script_.saveTapePath(); }
+  std::optional<QString> saveSnapshotPath(SnapshotFormat loaded, const QString& proposed) override {
+    return script_.saveSnapshotPath(loaded, proposed);
+  }
+  std::optional<QString> saveTapePath(const QString& proposed) override {
+    return script_.saveTapePath(proposed);
+  }
   std::optional<QString> askText(const QString& caption, const QString& prompt,
                                  const QString& proposed) override {
     return real_.askText(caption, prompt, proposed);
@@ -233,6 +283,10 @@ class RealInputBox final : public Prompts {
   }
   std::optional<QString> saveSpreadsheetPath() override { return script_.saveSpreadsheetPath(); }
   std::optional<QString> openSpreadsheetPath() override { return script_.openSpreadsheetPath(); }
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override {
+    script_.showKeys(caption, lines);
+  }
+  void about(const QString& caption, const QString& text) override { script_.about(caption, text); }
 
  private:
   ScriptedPrompts& script_;

@@ -354,7 +354,7 @@ TEST_F(UndoTest, TheRatingRoundedByTheTeamViewIsNoStep) {
 }
 
 // Saves keep the steps. A data tape's name and check sums, written into the image by the
-// save, are the program's: no step, and no part of the step typed before it.
+// save, are a step of their own, "Tape Name", and no part of the step typed before it.
 TEST_F(UndoTest, ALoadForgetsTheStepsAndASaveKeepsThem) {
   const std::string strength = text(65);
   type(65, "9", true);
@@ -367,14 +367,13 @@ TEST_F(UndoTest, ALoadForgetsTheStepsAndASaveKeepsThem) {
   ASSERT_TRUE(QFile::exists(pathOf("season.tap")));
   const std::vector<std::uint8_t> taped = bytes();
   ASSERT_NE(taped, typed);
+  EXPECT_EQ(undoCaption(), "Undo Tape Name");
+  undo();
+  EXPECT_EQ(bytes(), typed);
   EXPECT_EQ(undoCaption(), "Undo Strength");
   undo();
   EXPECT_EQ(text(65), strength);
-  for (std::size_t i = 0; i < taped.size(); ++i) {
-    if (taped[i] != typed[i]) {
-      ASSERT_EQ(bytes()[i], taped[i]) << "the tape's byte " << i;
-    }
-  }
+  redo();
   redo();
   EXPECT_EQ(bytes(), taped);
 

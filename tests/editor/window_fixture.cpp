@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
+
+#include "recent/recent_snapshots.h"
 
 namespace quintrell::editor {
 
@@ -19,6 +22,11 @@ QString WithoutAccessKey(const QString& caption) {
     shown += caption.at(i);
   }
   return shown;
+}
+
+NoRecentSnapshots::NoRecentSnapshots() {
+  QSettings(QSettings::UserScope, QString::fromLatin1(kSettingsOrganization))
+      .remove(QString::fromLatin1(kRecentSnapshotsKey));
 }
 
 QString WindowTest::writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const {

@@ -29,6 +29,12 @@ inline fixture::SnapshotBuilder Named(const char* club) {
 
 using Kind = ScriptedPrompts::Kind;
 
+/// Empties the list of recent snapshots kept in the settings (the tests' scratch settings), so
+/// that each window starts without the snapshots of the tests before.
+struct NoRecentSnapshots {
+  NoRecentSnapshots();
+};
+
 /// A menu caption as the user reads it: the access key's "&" dropped, "&&" shown as "&".
 [[nodiscard]] QString WithoutAccessKey(const QString& caption);
 
@@ -82,6 +88,7 @@ class WindowTest : public testing::Test {
   /// follows the drop has run by then.
   static bool dropFiles(QWidget* target, const QList<QUrl>& urls);
 
+  NoRecentSnapshots noRecentSnapshots;
   QTemporaryDir folder;
   ScriptedPrompts prompts;
   std::unique_ptr<TForm1> form = std::make_unique<TForm1>(prompts);

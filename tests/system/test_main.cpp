@@ -3,7 +3,10 @@
 
 #include <QApplication>
 
+#include "fixture/scratch_settings.h"
+
 int main(int argc, char** argv) {
+  quintrell::fixture::UseScratchSettings();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);

@@ -45,6 +45,8 @@ std::string_view StepName(StepKind kind) {
       return "Repair Spelling mistakes";
     case StepKind::kReorder:
       return "Reorder Division";
+    case StepKind::kTapeName:
+      return "Tape Name";
     case StepKind::kImportSpreadsheet:
       return "Import Spreadsheet";
   }

@@ -27,6 +27,7 @@ enum class StepKind {
   kRepairJobOffer,
   kRepairSpelling,
   kReorder,
+  kTapeName,
   kImportSpreadsheet,
 };
 

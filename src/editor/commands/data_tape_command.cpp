@@ -40,12 +40,13 @@ std::optional<std::string> AskTapeName(const Locale& locale, Prompts& prompts) {
 
 }  // namespace
 
-void SaveDataTape(GameImage& image, const Locale& locale, Prompts& prompts) {
+void SaveDataTape(GameImage& image, const Locale& locale, const QString& proposed,
+                  Prompts& prompts) {
   const std::optional<std::string> name = AskTapeName(locale, prompts);
   if (!name) return;
   WriteTapeName(image, PadTapeName(*name));
 
-  const std::optional<QString> chosen = prompts.saveTapePath();
+  const std::optional<QString> chosen = prompts.saveTapePath(proposed);
   if (!chosen || chosen->isEmpty()) return;
   const TapeTarget target = TapeSaveTarget(ChosenPathForRule(*chosen));
   const std::optional<QString> path =

@@ -8,23 +8,24 @@
 
 namespace quintrell::editor {
 
-bool SaveSnapshot(const GameImage& image, const SnapshotOrigin& origin, Prompts& prompts) {
-  const std::optional<QString> chosen = prompts.saveSnapshotPath(origin.format);
-  if (!chosen || chosen->isEmpty()) return false;
+std::optional<QString> SaveSnapshot(const GameImage& image, const SnapshotOrigin& origin,
+                                    const QString& proposed, Prompts& prompts) {
+  const std::optional<QString> chosen = prompts.saveSnapshotPath(origin.format, proposed);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
   const SnapshotTarget target = SnapshotSaveTarget(ChosenPathForRule(*chosen));
   std::vector<std::uint8_t> file;
   if (target.name.kind == SaveName::Kind::kUse) {
     auto written = WriteSnapshot(image, origin, target.format);
     if (const auto* refusal = std::get_if<FormatRefusal>(&written)) {
       prompts.error(SaveErrorCaption(), FromCp1252(refusal->reason));
-      return false;
+      return std::nullopt;
     }
     file = std::get<std::vector<std::uint8_t>>(std::move(written));
   }
   const std::optional<QString> path = ConfirmSaveTarget(
       target.name, QStringLiteral("Snapshot already exists. Overwrite?"), prompts);
-  if (!path) return false;
-  return WriteReportingFailure(*path, file, prompts);
+  if (!path || !WriteReportingFailure(*path, file, prompts)) return std::nullopt;
+  return path;
 }
 
 }  // namespace quintrell::editor

@@ -72,6 +72,7 @@ void FindArea::FindPlayer1Click() {
   if (!state_.game || lock_.locked()) return;
   if (!box_->isVisible()) {
     focusBefore_ = QApplication::focusWidget();
+    found_.reset();
     status_->clear();
     box_->show();
   }
@@ -99,6 +100,7 @@ void FindArea::FindNext() {
     return;
   }
   display_.ShowClubWithPlayer(found->place.team, found->place.slot);
+  found_ = found->place;
   status_->setText(found->wrapped ? QStringLiteral("Searched on from the first club again.")
                                   : QString());
 }
@@ -107,10 +109,26 @@ void FindArea::CloseFindBox() {
   if (!box_->isVisible()) return;
   const bool hadKeyboard = box_->isAncestorOf(QApplication::focusWidget());
   box_->hide();
-  if (hadKeyboard && !lock_.locked() && focusBefore_ && focusBefore_->isEnabled() &&
-      focusBefore_->isVisible()) {
+  if (!hadKeyboard || lock_.locked()) return;
+  // The box that had the keyboard before may now show another club's player: the keyboard goes
+  // to the found player's name instead, ready to be typed on.
+  if (QLineEdit* name = foundNameBox()) {
+    name->setFocus(Qt::OtherFocusReason);
+    name->deselect();
+    name->setCursorPosition(static_cast<int>(name->text().size()));
+    return;
+  }
+  if (focusBefore_ && focusBefore_->isEnabled() && focusBefore_->isVisible()) {
     focusBefore_->setFocus(Qt::OtherFocusReason);
   }
+}
+
+QLineEdit* FindArea::foundNameBox() const {
+  if (!found_ || found_->team != state_.CurrentTeam) return nullptr;
+  const int row = selectedRow();
+  if (row < 0 || state_.SelectedSlot != found_->slot) return nullptr;
+  QLineEdit* name = c_.nameBox(row);
+  return name->isEnabled() && name->isVisible() ? name : nullptr;
 }
 
 bool FindArea::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
+
+#include "reports/player_search.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +25,9 @@ struct WindowState;
 /// selected as a click on his name selects it; the search goes on from the selected row, round
 /// the league, and the box says when it began again at the first club or found nobody; while it
 /// is open F3 searches on from anywhere in the window. Escape closes the box and gives the
-/// keyboard back. A list laid over the window closes it.
+/// keyboard to the found player's name (caret at its end, nothing selected), or back to where
+/// it was when nobody was found or the found player is no longer shown. A list laid over the window
+/// closes it.
 class FindArea final : public QObject {
   Q_OBJECT
 
@@ -40,6 +45,8 @@ class FindArea final : public QObject {
 
  private:
   [[nodiscard]] int selectedRow() const;
+  /// The name box of the player found last, while his row is shown and selected.
+  [[nodiscard]] QLineEdit* foundNameBox() const;
 
   WindowState& state_;
   const FormControls& c_;
@@ -49,6 +56,7 @@ class FindArea final : public QObject {
   QLineEdit* text_;
   QLabel* status_;
   QPointer<QWidget> focusBefore_;
+  std::optional<PlayerPlace> found_;
 };
 
 }  // namespace quintrell::editor

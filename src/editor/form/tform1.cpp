@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "commands/data_tape_command.h"
 #include "commands/snapshot_load_command.h"
@@ -17,6 +18,7 @@
 #include "figures/figures_area.h"
 #include "find/find_area.h"
 #include "game.h"
+#include "help/help_menu.h"
 #include "history/history_area.h"
 #include "image/editor_tables.h"
 #include "image/pricing.h"
@@ -26,15 +28,18 @@
 #include "names/names_area.h"
 #include "prompts/prompts.h"
 #include "rankings/rankings_area.h"
+#include "recent/recent_snapshots.h"
 #include "session/unsaved_changes.h"
 #include "spreadsheet/spreadsheet_area.h"
 #include "stripes/stripe_menus.h"
 #include "teamview/team_display.h"
 #include "transfers/transfers_area.h"
 #include "window/access_keys.h"
+#include "window/arrow_keys.h"
 #include "window/cut_or_exit.h"
 #include "window/fonts.h"
 #include "window/key_filter.h"
+#include "window/screen_fit.h"
 #include "window/team_items.h"
 #include "window/up_down.h"
 #include "window/window_layout.h"
@@ -59,7 +64,12 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent)
   setCentralWidget(client);
   controls_ = BuildFormControls(client);
   menu_ = BuildMainMenu(menuBar());
+  recent_ = std::make_unique<RecentSnapshots>(
+      menu_.file1, menu_.saveSnapshot1, menu_.loadSnapshot1, prompts_,
+      [this](const QString& path) { loadSnapshotFile(path); }, nullptr);
+  help_ = std::make_unique<HelpMenu>(menuBar(), menu_, lock_, prompts_, nullptr);
   AssignAccessKeys(menuBar(), menu_.eams1);
+  recent_->restore();
   display_ = std::make_unique<TeamDisplay>(state_, controls_, locale_);
   new FindArea(state_, controls_, menu_, *display_, lock_, this);
   auto* cutOrExit = new CutOrExit(this);
@@ -89,6 +99,21 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   move(231, 115);
   ShowSplashLayout(*this, controls_, menu_);
+  keepInsideScreen();
+}
+
+void TForm1::keepInsideScreen() {
+  // Until the window has its frame, that of the form: its borders and its title bar.
+  const QSize frame = kFrameAllowance - QSize(0, menuBar()->sizeHint().height());
+  KeepInsideScreen(*this, frame);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Once the window has its frame; later it stays where the user puts it.
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  keepInsideScreen();
 }
 
 void TForm1::installKeyFilters() {
@@ -100,6 +125,7 @@ void TForm1::installKeyFilters() {
     digits->watch(controls_.positionBox(row));
     digits->watch(controls_.strengthBox(row));
   }
+  PairArrowKeys(controls_, *new ArrowKeys(this));
 }
 
 void TForm1::connectHandlers() {
@@ -116,7 +142,7 @@ void TForm1::connectHandlers() {
 
 void TForm1::LoadSnapshot1Click() {
   if (!mayLeaveGame()) return;
-  const std::optional<QString> path = prompts_.openSnapshotPath();
+  const std::optional<QString> path = prompts_.openSnapshotPath(recent_->dialogFolder());
   if (!path || path->isEmpty()) return;
   readSnapshot(*path);
 }
@@ -130,6 +156,7 @@ void TForm1::readSnapshot(const QString& path) {
   if (!loaded) return;
   acceptSnapshot(std::move(loaded->image));
   origin_ = std::move(loaded->origin);
+  recent_->remember(path);
 }
 
 void TForm1::acceptSnapshot(GameImage image) {
@@ -183,7 +210,9 @@ void TForm1::GoldenBootRule() {
 }
 
 void TForm1::ShowEditingLayout() {
+  const QSize before = size();
   quintrell::editor::ShowEditingLayout(*this, controls_, menu_);
+  if (size() != before) keepInsideScreen();
   QLineEdit* clubName = controls_.edit[1];
   clubName->setFocus(Qt::OtherFocusReason);
   clubName->setCursorPosition(0);
@@ -199,8 +228,12 @@ void TForm1::SaveSnapshot1Click() {
 }
 
 bool TForm1::saveSnapshot() {
-  if (!state_.game || !SaveSnapshot(state_.game->image, origin_, prompts_)) return false;
+  if (!state_.game) return false;
+  const std::optional<QString> written =
+      SaveSnapshot(state_.game->image, origin_, recent_->proposedSnapshot(), prompts_);
+  if (!written) return false;
   unsaved_->remember();
+  recent_->remember(*written);
   return true;
 }
 
@@ -213,7 +246,12 @@ bool TForm1::mayLeaveGame() {
 }
 
 void TForm1::SaveDataTape1Click() {
-  if (state_.game) SaveDataTape(state_.game->image, locale_, prompts_);
+  if (!state_.game) return;
+  // The tape's name is written into the game before its file is asked for; it is a step of its
+  // own, whether the file is written or not.
+  history_->RunAsOneStep(StepKind::kTapeName, [this] {
+    SaveDataTape(state_.game->image, locale_, recent_->proposedTape(), prompts_);
+  });
 }
 
 void TForm1::Exit1Click() {

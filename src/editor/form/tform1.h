@@ -16,6 +16,7 @@ class QAction;
 namespace quintrell::editor {
 
 class FiguresArea;
+class HelpMenu;
 class HistoryArea;
 class LeaguesArea;
 class ListPopup;
@@ -23,6 +24,7 @@ class ManagedArea;
 class NamesArea;
 class Prompts;
 class RankingsArea;
+class RecentSnapshots;
 class StripeMenus;
 class TeamDisplay;
 class TransfersArea;
@@ -65,10 +67,12 @@ class TForm1 final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
   void installKeyFilters();
+  void keepInsideScreen();
   void connectHandlers();
   void readSnapshot(const QString& path);
   void acceptSnapshot(GameImage image);
@@ -107,6 +111,9 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<LeaguesArea> leagues_;
   std::unique_ptr<HistoryArea> history_;
   std::unique_ptr<UnsavedChanges> unsaved_;
+  std::unique_ptr<RecentSnapshots> recent_;
+  std::unique_ptr<HelpMenu> help_;
+  bool shownBefore_ = false;
 };
 
 }  // namespace quintrell::editor

@@ -84,7 +84,19 @@ void HistoryArea::ForgetHistory() {
   refreshItems();
 }
 
+void HistoryArea::RunAsOneStep(StepKind kind, const std::function<void()>& command) {
+  // What came before the command belongs to the input before.
+  checkpoint();
+  commanding_ = true;
+  command();
+  commanding_ = false;
+  activity_ = {kind, nullptr, ++lastKey_, state_.CurrentTeam};
+  checkpoint();
+  activity_ = {};
+}
+
 void HistoryArea::inputArriving(QWidget* receiver, bool mouse) {
+  if (commanding_) return;
   // What came before this input belongs to the input before.
   checkpoint();
   const StepSource source = sources_.of(receiver, mouse);
@@ -126,7 +138,7 @@ void HistoryArea::boxChanged() {
 }
 
 void HistoryArea::checkpoint() {
-  if (applying_ || !state_.game || !baseline_) return;
+  if (applying_ || commanding_ || !state_.game || !baseline_) return;
   Game& game = *state_.game;
   std::vector<std::uint8_t> shown = ReadShownState(c_, menu_);
   if (shown == baselineShown_ && GameDelta::Same(*baseline_, game)) return;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,10 @@ class HistoryArea final : public QObject {
   /// The load-time step: the steps made on the game before are forgotten; the history starts
   /// from the game as it was loaded.
   void ForgetHistory();
+  /// Runs a menu command that changes the game between its dialogs (a data tape's name), and
+  /// takes whatever it changed as one step of `kind`; the inputs into its dialogs are no
+  /// steps of their own.
+  void RunAsOneStep(StepKind kind, const std::function<void()>& command);
 
  public:  // handlers
   void Undo1Click();
@@ -89,6 +94,7 @@ class HistoryArea final : public QObject {
   std::uint64_t lastKey_ = 0;
   bool focusLeft_ = false;
   bool applying_ = false;
+  bool commanding_ = false;
   QPointer<QObject> watchedTable_;
 };
 

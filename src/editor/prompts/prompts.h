@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "files/save_names.h"
 
@@ -11,6 +13,10 @@ namespace quintrell::editor {
 
 /// The answers to the question about unsaved changes; kShowChanges asks to see them first.
 enum class SaveChangesAnswer { kSave, kDiscard, kCancel, kShowChanges };
+
+/// One line of the list of keys: the keys as they are pressed ("Ctrl+J", "Alt+F, L") and what
+/// they do.
+using KeyLine = std::pair<QString, QString>;
 
 /// The one way the window asks the user something or tells him something. The window's own
 /// code never opens a dialog: it calls these, which the program answers with Qt's dialogs
@@ -20,13 +26,17 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
 
-  /// "Load 'The Quintrell' Snapshot": an existing .sna, .z80 or .szx file.
-  [[nodiscard]] virtual std::optional<QString> openSnapshotPath() = 0;
+  /// "Load 'The Quintrell' Snapshot": an existing .sna, .z80 or .szx file. The dialog opens
+  /// in `folder`, the current folder when it is empty.
+  [[nodiscard]] virtual std::optional<QString> openSnapshotPath(const QString& folder) = 0;
   /// "Save 'The Quintrell' Snapshot": a name for a snapshot file, the kind `loaded` offered
-  /// first; the dialog asks nothing about an existing file.
-  [[nodiscard]] virtual std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) = 0;
+  /// first; the dialog asks nothing about an existing file. It opens in the folder of
+  /// `proposed` with its file name in the name box, selected (the current folder and an empty
+  /// name box when `proposed` is empty).
+  [[nodiscard]] virtual std::optional<QString> saveSnapshotPath(SnapshotFormat loaded,
+                                                                const QString& proposed) = 0;
   /// "Save 'The Quintrell' data TAP File": a name for a .tap or .tzx file, likewise.
-  [[nodiscard]] virtual std::optional<QString> saveTapePath() = 0;
+  [[nodiscard]] virtual std::optional<QString> saveTapePath(const QString& proposed) = 0;
   /// A text-input box with OK and Cancel; nullopt for Cancel.
   [[nodiscard]] virtual std::optional<QString> askText(const QString& caption,
                                                        const QString& prompt,
@@ -53,6 +63,10 @@ class Prompts {
   [[nodiscard]] virtual std::optional<QString> saveSpreadsheetPath() = 0;
   /// "Import Spreadsheet": an existing .csv file.
   [[nodiscard]] virtual std::optional<QString> openSpreadsheetPath() = 0;
+  /// A small dialog listing `lines` under `caption`, closed with Close or Escape.
+  virtual void showKeys(const QString& caption, const std::vector<KeyLine>& lines) = 0;
+  /// The program's about box: `text` beside the program's icon, with OK.
+  virtual void about(const QString& caption, const QString& text) = 0;
 };
 
 /// The dialogs' fixed titles and filters.

@@ -4,12 +4,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -23,6 +28,26 @@ std::optional<QString> FirstSelected(QFileDialog& dialog) {
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return files.first();
+}
+
+// The folder a dialog opens in: the current one when none is given.
+QString FolderOr(const QString& folder) {
+  return folder.isEmpty() ? QStringLiteral(".") : folder;
+}
+
+// Opens the save dialog in the proposed file's folder with its name in the name box, selected,
+// so that Return takes it and typing replaces it.
+void Propose(QFileDialog& dialog, const QString& proposed) {
+  if (proposed.isEmpty()) return;
+  const QFileInfo file(proposed);
+  dialog.setDirectory(file.absolutePath());
+  dialog.selectFile(file.fileName());
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return;
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+  });
 }
 
 // Gives the window back the activation when a dialog closes. Without a window manager nothing
@@ -47,36 +72,38 @@ QWidget* QtPrompts::shownOwner() const {
   return owner_;
 }
 
-std::optional<QString> QtPrompts::openSnapshotPath() {
-  return openPath(dialog::kOpenSnapshotTitle, OpenSnapshotFilters());
+std::optional<QString> QtPrompts::openSnapshotPath(const QString& folder) {
+  return openPath(dialog::kOpenSnapshotTitle, OpenSnapshotFilters(), folder);
 }
 
 std::optional<QString> QtPrompts::openSpreadsheetPath() {
-  return openPath(dialog::kImportSpreadsheetTitle, SpreadsheetFilters());
+  return openPath(dialog::kImportSpreadsheetTitle, SpreadsheetFilters(), {});
 }
 
 std::optional<QString> QtPrompts::saveSpreadsheetPath() {
-  return savePath(dialog::kExportSpreadsheetTitle, SpreadsheetFilters());
+  return savePath(dialog::kExportSpreadsheetTitle, SpreadsheetFilters(), {});
 }
 
-std::optional<QString> QtPrompts::openPath(const char* title, const QStringList& filters) {
+std::optional<QString> QtPrompts::openPath(const char* title, const QStringList& filters,
+                                           const QString& folder) {
   const ActiveAgain active(owner_);
-  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."));
+  QFileDialog dialog(shownOwner(), QString::fromLatin1(title), FolderOr(folder));
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return FirstSelected(dialog);
 }
 
-std::optional<QString> QtPrompts::saveSnapshotPath(SnapshotFormat loaded) {
-  return savePath(dialog::kSaveSnapshotTitle, SaveSnapshotFilters(loaded));
+std::optional<QString> QtPrompts::saveSnapshotPath(SnapshotFormat loaded, const QString& proposed) {
+  return savePath(dialog::kSaveSnapshotTitle, SaveSnapshotFilters(loaded), proposed);
 }
 
-std::optional<QString> QtPrompts::saveTapePath() {
-  return savePath(dialog::kSaveTapeTitle, TapeFilters());
+std::optional<QString> QtPrompts::saveTapePath(const QString& proposed) {
+  return savePath(dialog::kSaveTapeTitle, TapeFilters(), proposed);
 }
 
-std::optional<QString> QtPrompts::savePath(const char* title, const QStringList& filters) {
+std::optional<QString> QtPrompts::savePath(const char* title, const QStringList& filters,
+                                           const QString& proposed) {
   const ActiveAgain active(owner_);
   QFileDialog dialog(shownOwner(), QString::fromLatin1(title), QStringLiteral("."));
   dialog.setNameFilters(filters);
@@ -87,6 +114,7 @@ std::optional<QString> QtPrompts::savePath(const char* title, const QStringList&
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  Propose(dialog, proposed);
   return FirstSelected(dialog);
 }
 
@@ -178,6 +206,45 @@ bool QtPrompts::changesWindow(const QString& caption, const QStringList& lines,
   layout->addWidget(buttons);
   window.resize(640, 360);
   return window.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::showKeys(const QString& caption, const std::vector<KeyLine>& lines) {
+  const ActiveAgain active(owner_);
+  QDialog dialog(shownOwner());
+  dialog.setObjectName(QStringLiteral("KeysDialog"));
+  dialog.setWindowTitle(caption);
+  auto* table = new QTableWidget(static_cast<int>(lines.size()), 2, &dialog);
+  table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("Does")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+    const KeyLine& line = lines[static_cast<std::size_t>(row)];
+    table->setItem(row, 0, new QTableWidgetItem(line.first));
+    table->setItem(row, 1, new QTableWidgetItem(line.second));
+  }
+  // The keys as wide as the widest; what they do wraps within the rest of the dialog.
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->setWordWrap(true);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(table);
+  layout->addWidget(buttons);
+  dialog.resize(520, 420);
+  dialog.exec();
+}
+
+void QtPrompts::about(const QString& caption, const QString& text) {
+  const ActiveAgain active(owner_);
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, shownOwner());
+  const QIcon icon = box.windowIcon();
+  if (!icon.isNull()) box.setIconPixmap(icon.pixmap(64, 64));
+  box.exec();
 }
 
 }  // namespace quintrell::editor

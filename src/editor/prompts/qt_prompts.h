@@ -7,21 +7,23 @@ class QWidget;
 
 namespace quintrell::editor {
 
-/// Modal dialogs owned by the window: file dialogs that start in the current folder with the
-/// filters of their kinds (a save dialog gives a name without an extension that of the chosen
-/// filter), an input box, message boxes with their icons and buttons. A dialog always stands
-/// over its window: a window not shown yet (a snapshot named on the command line is loaded
-/// before the window first shows) is shown first, and the window is the active window again
-/// once a dialog has closed.
+/// Modal dialogs owned by the window: file dialogs that start in the folder they are given (the
+/// current folder when none) with the filters of their kinds, a save dialog with the proposed
+/// name selected in its name box (it gives a name without an extension that of the chosen
+/// filter), an input box, the list of keys, the about box, message boxes with their icons and
+/// buttons. A dialog always stands over its window: a window not shown yet (a snapshot named on the
+/// command line is loaded before the window first shows) is shown first, and the window is the
+/// active window again once a dialog has closed.
 class QtPrompts final : public Prompts {
  public:
   /// The dialogs' owner may be set later, once the window exists.
   explicit QtPrompts(QWidget* owner = nullptr) : owner_(owner) {}
   void setOwner(QWidget* owner) { owner_ = owner; }
 
-  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
-  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> openSnapshotPath(const QString& folder) override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded,
+                                                        const QString& proposed) override;
+  [[nodiscard]] std::optional<QString> saveTapePath(const QString& proposed) override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
@@ -34,10 +36,14 @@ class QtPrompts final : public Prompts {
                                     const QString& emptyText) override;
   [[nodiscard]] std::optional<QString> saveSpreadsheetPath() override;
   [[nodiscard]] std::optional<QString> openSpreadsheetPath() override;
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override;
+  void about(const QString& caption, const QString& text) override;
 
  private:
-  [[nodiscard]] std::optional<QString> openPath(const char* title, const QStringList& filters);
-  [[nodiscard]] std::optional<QString> savePath(const char* title, const QStringList& filters);
+  [[nodiscard]] std::optional<QString> openPath(const char* title, const QStringList& filters,
+                                                const QString& folder);
+  [[nodiscard]] std::optional<QString> savePath(const char* title, const QStringList& filters,
+                                                const QString& proposed);
   [[nodiscard]] bool changesWindow(const QString& caption, const QStringList& lines,
                                    const QString& emptyText, bool offerApply);
   [[nodiscard]] QWidget* shownOwner() const;

@@ -1,6 +1,8 @@
 // The Quintrell Editor — prompts answered from a script, for tests and benchmarks.
 #include "prompts/scripted_prompts.h"
 
+#include <QStringList>
+
 #include "prompts/file_filters.h"
 
 namespace quintrell::editor {
@@ -53,25 +55,20 @@ std::optional<QString> ScriptedPrompts::answer(Asked asked) {
   return next.text;
 }
 
-std::optional<QString> ScriptedPrompts::openSnapshotPath() {
-  return answer({Kind::kOpenSnapshot,
-                 QString::fromLatin1(dialog::kOpenSnapshotTitle),
-                 OpenSnapshotFilters().join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::openSnapshotPath(const QString& folder) {
+  return answer({Kind::kOpenSnapshot, QString::fromLatin1(dialog::kOpenSnapshotTitle),
+                 OpenSnapshotFilters().join(QStringLiteral(";;")), folder});
 }
 
-std::optional<QString> ScriptedPrompts::saveSnapshotPath(SnapshotFormat loaded) {
-  return answer({Kind::kSaveSnapshot,
-                 QString::fromLatin1(dialog::kSaveSnapshotTitle),
-                 SaveSnapshotFilters(loaded).join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::saveSnapshotPath(SnapshotFormat loaded,
+                                                         const QString& proposed) {
+  return answer({Kind::kSaveSnapshot, QString::fromLatin1(dialog::kSaveSnapshotTitle),
+                 SaveSnapshotFilters(loaded).join(QStringLiteral(";;")), proposed});
 }
 
-std::optional<QString> ScriptedPrompts::saveTapePath() {
-  return answer({Kind::kSaveTape,
-                 QString::fromLatin1(dialog::kSaveTapeTitle),
-                 TapeFilters().join(QStringLiteral(";;")),
-                 {}});
+std::optional<QString> ScriptedPrompts::saveTapePath(const QString& proposed) {
+  return answer({Kind::kSaveTape, QString::fromLatin1(dialog::kSaveTapeTitle),
+                 TapeFilters().join(QStringLiteral(";;")), proposed});
 }
 
 std::optional<QString> ScriptedPrompts::askText(const QString& caption, const QString& prompt,
@@ -99,6 +96,16 @@ SaveChangesAnswer ScriptedPrompts::askSaveChanges() {
                 QString::fromLatin1(dialog::kSaveChangesText),
                 {}});
   return choice;
+}
+
+void ScriptedPrompts::showKeys(const QString& caption, const std::vector<KeyLine>& lines) {
+  QStringList text;
+  for (const KeyLine& line : lines) text.append(line.first + QLatin1Char('\t') + line.second);
+  asked_.push_back({Kind::kKeys, caption, text.join(QLatin1Char('\n')), {}});
+}
+
+void ScriptedPrompts::about(const QString& caption, const QString& text) {
+  asked_.push_back({Kind::kAbout, caption, text, {}});
 }
 
 }  // namespace quintrell::editor

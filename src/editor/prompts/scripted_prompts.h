@@ -26,17 +26,21 @@ class ScriptedPrompts final : public Prompts {
     kChanges,         // the list of changes with Close: nothing to answer
     kConfirmChanges,  // the list of changes with Apply and Cancel
     kSaveSpreadsheet,
-    kOpenSpreadsheet
+    kOpenSpreadsheet,
+    kKeys,
+    kAbout
   };
 
   /// One question or message, as the window put it.
   struct Asked {
     Kind kind;
     QString caption;
-    /// The message, the input box's prompt, a file dialog's filters (";;"), or a list of
-    /// changes as shown, its lines joined by "\n" (the empty list's text when it has none).
+    /// The message, the input box's prompt, a file dialog's filters (";;"), a list of changes
+    /// as shown, its lines joined by "\n" (the empty list's text when it has none), or the list
+    /// of keys (a line each, the keys and what they do separated by a tab).
     QString text;
-    QString proposed;  // the input box's proposed text
+    /// The input box's proposed text, the open dialog's folder or a save dialog's proposed path.
+    QString proposed;
   };
 
  public:  // the script
@@ -56,9 +60,10 @@ class ScriptedPrompts final : public Prompts {
   void clearRecord();
 
  public:  // Prompts
-  [[nodiscard]] std::optional<QString> openSnapshotPath() override;
-  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded) override;
-  [[nodiscard]] std::optional<QString> saveTapePath() override;
+  [[nodiscard]] std::optional<QString> openSnapshotPath(const QString& folder) override;
+  [[nodiscard]] std::optional<QString> saveSnapshotPath(SnapshotFormat loaded,
+                                                        const QString& proposed) override;
+  [[nodiscard]] std::optional<QString> saveTapePath(const QString& proposed) override;
   [[nodiscard]] std::optional<QString> askText(const QString& caption, const QString& prompt,
                                                const QString& proposed) override;
   [[nodiscard]] bool confirm(const QString& caption, const QString& text) override;
@@ -71,6 +76,8 @@ class ScriptedPrompts final : public Prompts {
                                     const QString& emptyText) override;
   [[nodiscard]] std::optional<QString> saveSpreadsheetPath() override;
   [[nodiscard]] std::optional<QString> openSpreadsheetPath() override;
+  void showKeys(const QString& caption, const std::vector<KeyLine>& lines) override;
+  void about(const QString& caption, const QString& text) override;
 
  private:
   struct Answer {

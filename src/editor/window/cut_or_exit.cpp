@@ -17,7 +17,8 @@ bool CutOrExit::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_X)) return false;
   const auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box != nullptr && !box->isReadOnly() && box->hasSelectedText()) {
+  // A box that cannot be edited has no Cut: the key does nothing there.
+  if (box != nullptr && (box->isReadOnly() || box->hasSelectedText())) {
     event->accept();
     return true;
   }
