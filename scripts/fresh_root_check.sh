@@ -116,6 +116,8 @@ mount -t tmpfs tmpfs "$root/dev/shm" && mounted+=("$root/dev/shm")
 
 say "cloning $branch ($commit) into /root/quintrell"
 git clone --quiet --no-hardlinks --branch "$branch" "$project" "$root/root/quintrell"
+# The commit named above, even if the branch has moved on since.
+git -C "$root/root/quintrell" reset --quiet --hard "$commit"
 
 # in_root COMMAND: runs COMMAND (a shell line) in the project's clone, as root, with a clean
 # environment and no display.
