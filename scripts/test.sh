@@ -68,14 +68,16 @@ stage() {
 }
 
 setup_summary() {
-  if grep -q '^Installing:' "$1"; then
+  if (($2 != 0)); then
+    if grep -q '^Missing packages' "$1"; then
+      echo "packages missing; run the apt-get line below as root"
+    else
+      echo "could not install the missing packages"
+    fi
+  elif grep -q '^Installing:' "$1"; then
     echo "installed what was missing"
-  elif (($2 == 0)); then
-    echo "every package present"
-  elif grep -q '^Missing packages' "$1"; then
-    echo "packages missing; run the apt-get line below as root"
   else
-    echo "could not install the packages"
+    echo "every package present"
   fi
 }
 build_summary() {
