@@ -19,13 +19,13 @@
 #include "editing/transfers.h"
 #include "files/tape.h"
 #include "fixture/edit_script.h"
+#include "fixture/fixed_locale.h"
 #include "fuzz_check.h"
 #include "game.h"
 #include "image/pool_invariants.h"
 #include "input_game.h"
 #include "reports/league_table.h"
 #include "reports/team_view.h"
-#include "user_locale.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "files/snapshot.h"
 #include "files/tape.h"
+#include "fixture/fixed_locale.h"
 #include "fuzz_check.h"
 #include "fuzz_snapshot.h"
 #include "game.h"
@@ -22,7 +23,6 @@
 #include "image/pool_invariants.h"
 #include "reports/team_view.h"
 #include "snapshot_format.h"
-#include "user_locale.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "fixture/fixed_locale.h"
 #include "fuzz_check.h"
 #include "game.h"
 #include "image/player_pool.h"
@@ -24,7 +25,6 @@
 #include "reports/league_reorder.h"
 #include "reports/league_table.h"
 #include "reports/rankings.h"
-#include "user_locale.h"
 
 namespace {
 

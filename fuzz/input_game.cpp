@@ -63,7 +63,9 @@ InputGame::Decoded& InputGame::decode(std::span<const std::uint8_t> snapshotByte
     kept.signed_ = SignatureTest(bytes_);
     // The seed's header and the patched memory, in the storage of an image decoded before.
     kept.game.image = seeds_[seed].game.image;
-    kept.game.image.setRange(map::kFirstRamAddress, std::span(bytes_).subspan(map::kHeaderSize));
+    // The input is a whole snapshot, so its memory fills the image's exactly.
+    static_cast<void>(kept.game.image.setRange(map::kFirstRamAddress,
+                                               std::span(bytes_).subspan(map::kHeaderSize)));
     kept.game = LoadGame(std::move(kept.game.image));
     kept.sound.reset();
     kept.id = ++decodes_;

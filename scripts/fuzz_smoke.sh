@@ -20,7 +20,7 @@ cmake --build "$build"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$build/fuzz-artifacts"
-for target in fuzz_load fuzz_edit fuzz_reports; do
+for target in fuzz_load fuzz_edit fuzz_reports fuzz_sheet; do
   # New inputs go to the scratch folder (the first one named); the committed corpus and the
   # demo league (a whole file, the path of raw images) are only read.
   seeds=("fuzz/corpus/$target" examples)

@@ -153,14 +153,14 @@ for page in quintrell quintrell-editor; do
     fail "the manual page of $page has no date"
   MANWIDTH=200 man -l "$scratch/$page.1" 2>/dev/null | sed 's/\x08.//g' >"$scratch/$page.txt"
 done
-for word in check diff dump edit hint list tape view; do
+for word in check diff dump edit export hint import list tape view; do
   grep -Eq "^ {7}$word " "$scratch/quintrell.txt" || fail "quintrell(1) does not describe $word"
 done
 for operation in $("$usr/bin/quintrell" help edit | sed -n '/^Operations:/,/^$/s/^  \([a-z-]*\).*/\1/p'); do
   grep -Eq "^ {7}$operation( |$)" "$scratch/quintrell.txt" ||
     fail "quintrell(1) does not describe the edit operation $operation"
 done
-for section in "EXIT STATUS" "DUMP"; do
+for section in "EXIT STATUS" "DUMP" "SPREADSHEET FILE"; do
   grep -qx "$section" "$scratch/quintrell.txt" || fail "quintrell(1) has no $section"
 done
 for key in teams squad wage_elements valuation_elements repairs bytes_free tape_name; do

@@ -96,7 +96,17 @@ tests_summary() {
   total=$(sed -nE 's/.*tests? failed out of ([0-9]+).*/\1/p' "$1" | tail -n 1)
   failed=$(sed -nE 's/.*, ([0-9]+) tests? failed out of.*/\1/p' "$1" | tail -n 1)
   if [[ -z $total ]]; then echo "no test ran"; return; fi
-  echo "$((total - failed)) of $total tests passed"
+  # ctest counts a skipped test among the passed ones: it is named here instead.
+  local skipped count
+  skipped=$(sed -nE '/^The following tests did not run:/,/^$/s/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' \
+    "$1" | paste -sd, -)
+  count=0
+  [[ -n $skipped ]] && count=$(tr ',' '\n' <<<"$skipped" | wc -l)
+  if ((count > 0)); then
+    echo "$((total - failed - count)) of $total tests passed, skipped: $skipped"
+  else
+    echo "$((total - failed)) of $total tests passed"
+  fi
 }
 package_summary() {
   local result

@@ -9,6 +9,7 @@
 #include "editing/names.h"
 #include "files/snapshot.h"
 #include "files/tape.h"
+#include "fixture/fixed_locale.h"
 #include "fixture/full_league.h"
 #include "fixture/snapshot_builder.h"
 #include "fixture/emulator_files.h"

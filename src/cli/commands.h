@@ -42,7 +42,8 @@ int UsageError(QTextStream& err, const QString& problem, const QString& command 
 int SaveSnapshot(const CommandLine& line, const GameImage& image, const SnapshotOrigin& origin,
                  const SnapshotOut& out);
 
-/// Prints "quintrell: FILE: REASON" on the error stream and returns kRefused.
+/// Prints "quintrell: FILE: REASON" on the error stream (the reason as it is when it names the
+/// file already) and returns kRefused.
 int RefuseFile(QTextStream& err, const QString& path, const QString& reason);
 
 int RunCheck(const CommandLine& line);   // check SNAPSHOT...

@@ -8,12 +8,12 @@
 #include "cli.h"
 #include "commands.h"
 #include "editing/repair_marks.h"
+#include "image/league_totals.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "image/pricing.h"
 #include "json_writer.h"
 #include "reports/league_points.h"
-#include "reports/league_totals.h"
 #include "snapshot_file.h"
 
 namespace quintrell::cli {

@@ -47,9 +47,9 @@ Applied ApplyReorder(EditSession& session, Arguments args);  // DIVISION ROWS TA
 // The Fixes menu.
 Applied ApplyRepair(EditSession& session, Arguments args);  // printing|job-offer|spelling on|off
 
-/// Why a typed figure was not stored, or nullopt when it was. `range` is the field's range as
-/// the message shows it ("1..11"); `team` and `slot` name the row for kNoPlayer.
-[[nodiscard]] Applied FigureRefusal(const FigureEdit& edit, const QString& value, const char* range,
+/// Why a typed figure was not stored, or nullopt when it was. `range` is the field's range, which
+/// the message shows ("1..11"); `team` and `slot` name the row for kNoPlayer.
+[[nodiscard]] Applied FigureRefusal(const FigureEdit& edit, const QString& value, ValueRange range,
                                     int team = 0, int slot = 0);
 
 /// "there is no player in slot 4 of team 3".

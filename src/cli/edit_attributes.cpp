@@ -1,6 +1,7 @@
 // The Quintrell Editor — `quintrell edit`: a player's position and strength.
 #include "edit_apply.h"
 #include "editing/attributes.h"
+#include "editing/limits.h"
 #include "image/player_pool.h"
 #include "reports/team_view.h"
 #include "text_codec.h"
@@ -11,8 +12,8 @@ Applied ApplyPosition(EditSession& session, Arguments args) {
   const int team = args[0].number;
   const int slot = args[1].number;
   const QString& value = args[2].text;
-  return FigureRefusal(SetPlayerPosition(session.game, team, slot, ToCp1252(value)), value, "1..11",
-                       team, slot);
+  return FigureRefusal(SetPlayerPosition(session.game, team, slot, ToCp1252(value)), value,
+                       limits::kPosition, team, slot);
 }
 
 // After a strength change the window computes the league totals again, so a later operation
@@ -23,7 +24,7 @@ Applied ApplyStrength(EditSession& session, Arguments args) {
   const QString& value = args[2].text;
   const FigureEdit edit = SetPlayerStrength(session.game, team, slot, ToCp1252(value));
   if (edit.written()) RecomputeLeagueTotals(session.game);
-  return FigureRefusal(edit, value, "0..255", team, slot);
+  return FigureRefusal(edit, value, limits::kStrength, team, slot);
 }
 
 Applied ApplyStep(EditSession& session, Arguments args) {
@@ -40,8 +41,8 @@ Applied ApplyStep(EditSession& session, Arguments args) {
   if (!after) return NoPlayerIn(team, slot);
   // The level arrows span the level total 0..12, so they cannot be clicked past either end.
   if (after == before) {
-    return up ? QStringLiteral("every strength level of the player is already 3")
-              : QStringLiteral("every strength level of the player is already 0");
+    return QStringLiteral("every strength level of the player is already %1")
+        .arg(up ? limits::kLevel.last : limits::kLevel.first);
   }
   RecomputeLeagueTotals(game);
   return std::nullopt;

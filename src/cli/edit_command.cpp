@@ -47,11 +47,11 @@ std::optional<std::vector<GivenOperation>> SplitOperations(const QStringList& wo
       problem = QStringLiteral("unknown edit operation \"%1\"").arg(words[i]);
       return std::nullopt;
     }
-    const qsizetype count = 1 + operation->argumentCount;
+    const qsizetype count = 1 + operation->argumentCount();
     if (i + count > words.size()) {
       problem = QStringLiteral("%1 needs %2 argument(s): %3")
                     .arg(words[i])
-                    .arg(operation->argumentCount)
+                    .arg(operation->argumentCount())
                     .arg(OperationSynopsis(*operation));
       return std::nullopt;
     }
@@ -64,7 +64,7 @@ std::optional<std::vector<GivenOperation>> SplitOperations(const QStringList& wo
 // Reads every argument by its kind; the reason names the operation.
 std::optional<QString> ReadArguments(std::vector<GivenOperation>& operations) {
   for (GivenOperation& given : operations) {
-    for (int a = 0; a < given.operation->argumentCount; ++a) {
+    for (int a = 0; a < given.operation->argumentCount(); ++a) {
       QString problem;
       const std::optional<Argument> argument =
           ReadArgument(given.operation->arguments[a], given.words[a + 1], problem);

@@ -1,13 +1,11 @@
 // The Quintrell Editor — `quintrell edit`: the wage and valuation elements of a division.
 #include "edit_apply.h"
 #include "editing/elements.h"
+#include "editing/limits.h"
 #include "reports/team_view.h"
 
 namespace quintrell::cli {
 namespace {
-
-// Valuation arrows step through multiples of this.
-constexpr int kValuationStep = 5;
 
 QString Bounds(const char* arrows, const ArrowState& state, int scale, const QString& value) {
   return QStringLiteral("the %1 arrows of this element reach only %2..%3, not \"%4\"")
@@ -32,7 +30,7 @@ Applied ApplyWageElement(EditSession& session, Arguments args) {
   const std::optional<int> position = WholeNumberIn(value, arrows.min, arrows.max);
   if (!position) return Bounds("wage", arrows, 1, value);
   if (!SetWageElement(game, division, k, *position)) {
-    return QStringLiteral("%1 is outside 1..255").arg(*position);
+    return QStringLiteral("%1 is outside %2").arg(*position).arg(RangeText(limits::kWageArrows));
   }
   RecomputeLeagueTotals(game);
   return std::nullopt;
@@ -45,16 +43,18 @@ Applied ApplyValuationElement(EditSession& session, Arguments args) {
   const QString& value = args[2].text;
   const ArrowState arrows =
       ShowElementGroup(game.image, division).valuationArrows[static_cast<std::size_t>(k)];
-  const std::optional<int> stored =
-      WholeNumberIn(value, arrows.min * kValuationStep, arrows.max * kValuationStep);
-  if (!stored) return Bounds("valuation", arrows, kValuationStep, value);
-  if (*stored % kValuationStep != 0) {
+  const std::optional<int> stored = WholeNumberIn(value, arrows.min * limits::kValuationStep,
+                                                  arrows.max * limits::kValuationStep);
+  if (!stored) return Bounds("valuation", arrows, limits::kValuationStep, value);
+  if (*stored % limits::kValuationStep != 0) {
     return QStringLiteral("%1 is not a multiple of %2, which the valuation arrows store")
         .arg(*stored)
-        .arg(kValuationStep);
+        .arg(limits::kValuationStep);
   }
-  if (!SetValuationElement(game, division, k, *stored / kValuationStep)) {
-    return QStringLiteral("%1 is outside 5..2500").arg(*stored);
+  if (!SetValuationElement(game, division, k, *stored / limits::kValuationStep)) {
+    constexpr ValueRange kStored{limits::kValuationStep * limits::kValuationArrows.first,
+                                 limits::kValuationStep * limits::kValuationArrows.last};
+    return QStringLiteral("%1 is outside %2").arg(*stored).arg(RangeText(kStored));
   }
   return std::nullopt;
 }

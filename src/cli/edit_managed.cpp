@@ -1,5 +1,6 @@
 // The Quintrell Editor — `quintrell edit`: the managed club, its money, the rating, injuries.
 #include "edit_apply.h"
+#include "editing/limits.h"
 #include "editing/managed_team.h"
 #include "text_codec.h"
 
@@ -12,12 +13,12 @@ Applied ApplyManaged(EditSession& session, Arguments args) {
 
 Applied ApplyManagedBalance(EditSession& session, Arguments args) {
   const QString& value = args[0].text;
-  return FigureRefusal(SetManagedBalance(session.game, ToCp1252(value)), value, "1..16777215");
+  return FigureRefusal(SetManagedBalance(session.game, ToCp1252(value)), value, limits::kBalance);
 }
 
 Applied ApplyRating(EditSession& session, Arguments args) {
   const QString& value = args[0].text;
-  return FigureRefusal(SetManagerRating(session.game, ToCp1252(value)), value, "1..100");
+  return FigureRefusal(SetManagerRating(session.game, ToCp1252(value)), value, limits::kRating);
 }
 
 Applied ApplyClearInjuries(EditSession& session, Arguments) {

@@ -18,56 +18,88 @@ constexpr ArgumentSpec kElementArgument{"K", kElement};
 
 // In the order of the usage.
 constexpr EditOperation kOperations[] = {
-    {"club-name", 2, {kTeamArgument, {"TEXT", kText}}, ApplyClubName},
-    {"player-name", 3, {kTeamArgument, kSlotArgument, {"TEXT", kText}}, ApplyPlayerName},
-    {"colour", 1, {kTeamArgument}, ApplyColour},
-    {"position", 3, {kTeamArgument, kSlotArgument, kValueArgument}, ApplyPosition},
-    {"strength", 3, {kTeamArgument, kSlotArgument, kValueArgument}, ApplyStrength},
-    {"step", 3, {kTeamArgument, kSlotArgument, {"up|down", kChoice}}, ApplyStep},
-    {"wage-element", 3, {kDivisionArgument, kElementArgument, kValueArgument}, ApplyWageElement},
-    {"valuation-element",
-     3,
+    {"club-name", {kTeamArgument, {"TEXT", kText}}, "the club's name becomes TEXT", ApplyClubName},
+    {"player-name",
+     {kTeamArgument, kSlotArgument, {"TEXT", kText}},
+     "the name of the player in SLOT becomes TEXT",
+     ApplyPlayerName},
+    {"colour", {kTeamArgument}, "the colour swatch is pressed once", ApplyColour},
+    {"position",
+     {kTeamArgument, kSlotArgument, kValueArgument},
+     "VALUE is typed into the player's position box",
+     ApplyPosition},
+    {"strength",
+     {kTeamArgument, kSlotArgument, kValueArgument},
+     "VALUE is typed into the player's strength box",
+     ApplyStrength},
+    {"step",
+     {kTeamArgument, kSlotArgument, {"up|down", kChoice}},
+     "the player's level arrows are clicked once",
+     ApplyStep},
+    {"wage-element",
      {kDivisionArgument, kElementArgument, kValueArgument},
+     "the wage element K of DIVISION becomes VALUE",
+     ApplyWageElement},
+    {"valuation-element",
+     {kDivisionArgument, kElementArgument, kValueArgument},
+     "the valuation element K becomes VALUE (a multiple of 5)",
      ApplyValuationElement},
-    {"capacity", 2, {kTeamArgument, kValueArgument}, ApplyCapacity},
-    {"gate", 2, {kTeamArgument, kValueArgument}, ApplyGate},
-    {"balance", 2, {kTeamArgument, kValueArgument}, ApplyBalance},
-    {"managed", 1, {kTeamArgument}, ApplyManaged},
-    {"managed-balance", 1, {kValueArgument}, ApplyManagedBalance},
-    {"rating", 1, {{{"PERCENT", kText}}}, ApplyRating},
-    {"clear-injuries", 0, {}, ApplyClearInjuries},
-    {"transfer", 3, {kTeamArgument, kSlotArgument, {"DESTINATION", kTeam}}, ApplyTransfer},
-    {"reorder", 3, {kDivisionArgument, {"ROWS", kText}, {"TARGET", kText}}, ApplyReorder},
-    {"repair", 2, {{{"printing|job-offer|spelling", kChoice}, {"on|off", kChoice}}}, ApplyRepair},
+    {"capacity",
+     {kTeamArgument, kValueArgument},
+     "the ground holds VALUE",
+     ApplyCapacity,
+     limits::kGroundCapacity},
+    {"gate",
+     {kTeamArgument, kValueArgument},
+     "VALUE is typed as the club's average gate",
+     ApplyGate},
+    {"balance",
+     {kTeamArgument, kValueArgument},
+     "VALUE is typed as the club's balance",
+     ApplyBalance},
+    {"managed", {kTeamArgument}, "TEAM becomes the managed club", ApplyManaged},
+    {"managed-balance",
+     {kValueArgument},
+     "VALUE is typed into the managed club's balance box",
+     ApplyManagedBalance},
+    {"rating", {{{"PERCENT", kText}}}, "PERCENT is typed into the rating box", ApplyRating},
+    {"clear-injuries", {}, "\"Clear Injuries\" is pressed", ApplyClearInjuries},
+    {"transfer",
+     {kTeamArgument, kSlotArgument, {"DESTINATION", kTeam}},
+     "the player in SLOT moves to club DESTINATION",
+     ApplyTransfer},
+    {"reorder",
+     {kDivisionArgument, {"ROWS", kText}, {"TARGET", kText}},
+     "league-table rows ROWS (0,2,...) are dropped on row TARGET or end",
+     ApplyReorder},
+    {"repair",
+     {{{"printing|job-offer|spelling", kChoice}, {"on|off", kChoice}}},
+     "the Fixes item's check mark is put on or taken off",
+     ApplyRepair},
 };
 
-// Each operation names exactly as many arguments as it counts.
-constexpr bool CountsMatchNames() {
+// An operation's arguments come first in its array, the empty ones after them.
+constexpr bool ArgumentsComeFirst() {
   for (const EditOperation& operation : kOperations) {
     for (int i = 0; i < static_cast<int>(operation.arguments.size()); ++i) {
-      if ((i < operation.argumentCount) != (operation.arguments[i].name != nullptr)) return false;
+      if ((i < operation.argumentCount()) != (operation.arguments[i].name != nullptr)) return false;
     }
   }
   return true;
 }
-static_assert(CountsMatchNames());
+static_assert(ArgumentsComeFirst());
 
-struct NumberRange {
-  int min;
-  int max;
-  const char* what;
-};
-
-NumberRange RangeOf(ArgumentKind kind) {
+// What a number of a numeric kind is, as a refusal names it.
+const char* WhatOf(ArgumentKind kind) {
   switch (kind) {
     case kTeam:
-      return {1, map::kTeams, "a team number"};
+      return "a team number";
     case kSlot:
-      return {0, map::kSquadSlots - 1, "a squad slot"};
+      return "a squad slot";
     case kDivision:
-      return {1, map::kDivisions, "a division"};
+      return "a division";
     default:
-      return {0, map::kElementsPerDivision - 1, "an element"};
+      return "an element";
   }
 }
 
@@ -85,6 +117,23 @@ const EditOperation* FindEditOperation(const QString& word) {
   const auto found = std::find_if(std::begin(kOperations), std::end(kOperations),
                                   [&word](const EditOperation& op) { return word == op.word; });
   return found == std::end(kOperations) ? nullptr : &*found;
+}
+
+QString RangeText(ValueRange range) {
+  return QStringLiteral("%1..%2").arg(range.first).arg(range.last);
+}
+
+ValueRange ArgumentRange(ArgumentKind kind) {
+  switch (kind) {
+    case kTeam:
+      return limits::kTeamNumber;
+    case kSlot:
+      return {0, map::kSquadSlots - 1};
+    case kDivision:
+      return {1, map::kDivisions};
+    default:
+      return {0, map::kElementsPerDivision - 1};
+  }
 }
 
 std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& text,
@@ -106,14 +155,14 @@ std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& 
       return std::nullopt;
     }
     default: {
-      const NumberRange range = RangeOf(wanted.kind);
-      if (const std::optional<int> number = WholeNumberIn(text, range.min, range.max)) {
+      const ValueRange range = ArgumentRange(wanted.kind);
+      if (const std::optional<int> number = WholeNumberIn(text, range.first, range.last)) {
         return Argument{*number, text};
       }
       problem = QStringLiteral("%1 must be %2 from %3 to %4, not %5")
-                    .arg(name, QLatin1String(range.what))
-                    .arg(range.min)
-                    .arg(range.max)
+                    .arg(name, QLatin1String(WhatOf(wanted.kind)))
+                    .arg(range.first)
+                    .arg(range.last)
                     .arg(Quoted(text));
       return std::nullopt;
     }
@@ -122,7 +171,7 @@ std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& 
 
 QString OperationSynopsis(const EditOperation& operation) {
   QString synopsis = QLatin1String(operation.word);
-  for (int i = 0; i < operation.argumentCount; ++i) {
+  for (int i = 0; i < operation.argumentCount(); ++i) {
     synopsis += QLatin1Char(' ') + QLatin1String(operation.arguments[i].name);
   }
   return synopsis;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "editing/limits.h"
 #include "editing/repair_marks.h"
 #include "game.h"
 
@@ -45,17 +46,34 @@ struct Argument {
 /// otherwise the reason, in plain words, that the window would refuse or ignore it.
 using ApplyOperation = std::optional<QString> (*)(EditSession&, std::span<const Argument>);
 
+/// One operation: its word, the arguments it takes (the rest of the array is empty), what it
+/// does in one line for the help, and the function that applies it. `shownRange`, when set, is
+/// the range of VALUE that the help shows after the summary.
 struct EditOperation {
   const char* word;
-  int argumentCount;
   std::array<ArgumentSpec, 3> arguments;
+  const char* summary;
   ApplyOperation apply;
+  std::optional<ValueRange> shownRange{};
+
+  /// How many arguments follow the word.
+  [[nodiscard]] constexpr int argumentCount() const {
+    int count = 0;
+    for (const ArgumentSpec& argument : arguments) count += argument.name != nullptr ? 1 : 0;
+    return count;
+  }
 };
 
 /// Every operation, in the order the usage lists them.
 [[nodiscard]] std::span<const EditOperation> EditOperations();
 /// The operation called `word`, or nullptr.
 [[nodiscard]] const EditOperation* FindEditOperation(const QString& word);
+
+/// A range as the messages and the help show it: "1..250".
+[[nodiscard]] QString RangeText(ValueRange range);
+
+/// The numbers an argument of a numeric kind (a team, a slot, a division, an element) may be.
+[[nodiscard]] ValueRange ArgumentRange(ArgumentKind kind);
 
 /// Reads `text` as an argument of `wanted`'s kind; nullopt with `problem` set when it is not one.
 [[nodiscard]] std::optional<Argument> ReadArgument(const ArgumentSpec& wanted, const QString& text,

@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "edit_apply.h"
+#include "editing/limits.h"
 
 namespace quintrell::cli {
 
-Applied FigureRefusal(const FigureEdit& edit, const QString& value, const char* range, int team,
+Applied FigureRefusal(const FigureEdit& edit, const QString& value, ValueRange range, int team,
                       int slot) {
   switch (edit.outcome) {
     case FigureOutcome::kWritten:
@@ -15,7 +16,7 @@ Applied FigureRefusal(const FigureEdit& edit, const QString& value, const char* 
     case FigureOutcome::kNotANumber:
       return QStringLiteral("\"%1\" is not a whole number").arg(value);
     case FigureOutcome::kOutOfRange:
-      return QStringLiteral("%1 is outside %2").arg(value, QLatin1String(range));
+      return QStringLiteral("%1 is outside %2").arg(value, RangeText(range));
     case FigureOutcome::kNoPlayer:
       return NoPlayerIn(team, slot);
     case FigureOutcome::kNoManagedClub:

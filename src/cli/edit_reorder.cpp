@@ -74,9 +74,10 @@ Applied ApplyReorder(EditSession& session, Arguments args) {
       break;
   }
   return QStringLiteral(
-             "division %1's table does not show the division's 22 clubs of the team pointer "
+             "division %1's table does not show the division's %2 clubs of the team pointer "
              "table, one row each (a damaged snapshot), so nothing can be moved")
-      .arg(division);
+      .arg(division)
+      .arg(map::kTeamsPerDivision);
 }
 
 }  // namespace quintrell::cli

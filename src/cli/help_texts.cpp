@@ -1,9 +1,8 @@
 // The Quintrell Editor — the tool's help: the overview and each command's page.
 #include "help_texts.h"
 
-#include <utility>
-
 #include "edit_operations.h"
+#include "files/tape.h"
 
 namespace quintrell::cli {
 namespace {
@@ -16,27 +15,14 @@ const QString kSnapshotArgument = QStringLiteral(
 const QString kStatus = QStringLiteral(
     "Exit status: 0 success, 1 input refused (one line on stderr says why), 2 usage error.\n");
 
-// An edit operation's word and what it does, in the order of the operations' table.
-constexpr std::pair<const char*, const char*> kOperationSummaries[] = {
-    {"club-name", "the club's name becomes TEXT"},
-    {"player-name", "the name of the player in SLOT becomes TEXT"},
-    {"colour", "the colour swatch is pressed once"},
-    {"position", "VALUE is typed into the player's position box"},
-    {"strength", "VALUE is typed into the player's strength box"},
-    {"step", "the player's level arrows are clicked once"},
-    {"wage-element", "the wage element K of DIVISION becomes VALUE"},
-    {"valuation-element", "the valuation element K becomes VALUE (a multiple of 5)"},
-    {"capacity", "the ground holds VALUE (1..250)"},
-    {"gate", "VALUE is typed as the club's average gate"},
-    {"balance", "VALUE is typed as the club's balance"},
-    {"managed", "TEAM becomes the managed club"},
-    {"managed-balance", "VALUE is typed into the managed club's balance box"},
-    {"rating", "PERCENT is typed into the rating box"},
-    {"clear-injuries", "\"Clear Injuries\" is pressed"},
-    {"transfer", "the player in SLOT moves to club DESTINATION"},
-    {"reorder", "league-table rows ROWS (0,2,...) are dropped on row TARGET or end"},
-    {"repair", "the Fixes item's check mark is put on or taken off"},
-};
+// What an operation does, and the range of its VALUE where the help shows one.
+QString SummaryOf(const EditOperation& operation) {
+  QString summary = QString::fromUtf8(operation.summary);
+  if (operation.shownRange) {
+    summary += QStringLiteral(" (%1)").arg(RangeText(*operation.shownRange));
+  }
+  return summary;
+}
 
 }  // namespace
 
@@ -49,10 +35,8 @@ QString CommonOptionsHelp() {
 }
 
 QString EditOperationSummary(const QString& word) {
-  for (const auto& [operation, summary] : kOperationSummaries) {
-    if (word == QLatin1String(operation)) return QString::fromUtf8(summary);
-  }
-  return {};
+  const EditOperation* operation = FindEditOperation(word);
+  return operation == nullptr ? QString() : SummaryOf(*operation);
 }
 
 // The end of every command's help but check's: the common options, the exit status and the
@@ -113,7 +97,8 @@ QString ViewHelp() {
              "\n"
              "Arguments:\n") +
          kSnapshotArgument +
-         QStringLiteral("  TEAM                 the team number, 1..66\n\nOptions:\n") +
+         QStringLiteral("  TEAM                 the team number, %1\n\nOptions:\n")
+             .arg(RangeText(limits::kTeamNumber)) +
          OptionsStatusAndExample(QStringLiteral("  quintrell view league.sna 7 --locale en_GB\n"));
 }
 
@@ -167,7 +152,7 @@ QString TapeHelp() {
              "Arguments:\n") +
          kSnapshotArgument +
          QStringLiteral(
-             "  NAME                 the tape name: at most 10 characters, not only blanks; a\n"
+             "  NAME                 the tape name: at most %1 characters, not only blanks; a\n"
              "                       name that begins with \"-\" comes after \"--\"\n"
              "  TAPFILE              the tape file: a name ending .tzx is a .tzx, any other's\n"
              "                       extension becomes .tap; \"-\" writes the .tap to the\n"
@@ -175,7 +160,8 @@ QString TapeHelp() {
              "\n"
              "Options:\n"
              "  --snapshot OUT       also save the image, holding what the export wrote into it,\n"
-             "                       to OUT (as edit's OUT; \"-\" for the standard output)\n") +
+             "                       to OUT (as edit's OUT; \"-\" for the standard output)\n")
+             .arg(kMaxTapeNameLength) +
          OptionsStatusAndExample(
              QStringLiteral("  quintrell tape league.sna CUP cup.tap --snapshot league.sna\n"
                             "  quintrell tape league.sna -- -CUP- cup.tap\n"));
@@ -236,7 +222,7 @@ QString EditHelp() {
   QString operations;
   for (const EditOperation& operation : EditOperations()) {
     const QString synopsis = OperationSynopsis(operation);
-    const QString summary = EditOperationSummary(QLatin1String(operation.word));
+    const QString summary = SummaryOf(operation);
     operations += QStringLiteral("  ") + synopsis + '\n';
     operations += QStringLiteral("                       ") + summary + '\n';
   }
@@ -255,10 +241,14 @@ QString EditHelp() {
              "                       holds; otherwise a .sna (league.old.sna is saved as\n"
              "                       league.sna); \"-\" writes it to the standard output in\n"
              "                       the loaded file's format, and nothing else goes there\n"
-             "  OPERATION...         each a word and its arguments: TEAM and DESTINATION 1..66,\n"
-             "                       SLOT 0..17, DIVISION 1..3, K 0..3\n"
+             "  OPERATION...         each a word and its arguments: TEAM and DESTINATION %1,\n"
+             "                       SLOT %2, DIVISION %3, K %4\n"
              "\n"
-             "Operations:\n") +
+             "Operations:\n")
+             .arg(RangeText(ArgumentRange(ArgumentKind::kTeam)),
+                  RangeText(ArgumentRange(ArgumentKind::kSlot)),
+                  RangeText(ArgumentRange(ArgumentKind::kDivision)),
+                  RangeText(ArgumentRange(ArgumentKind::kElement))) +
          operations + QStringLiteral("\nOptions:\n") +
          OptionsStatusAndExample(QStringLiteral(
              "  quintrell edit league.sna edited.sna club-name 5 ROVERS transfer 5 3 12\n"));

@@ -21,8 +21,16 @@ int RunImport(const CommandLine& line) {
     return RefuseFile(line.err, snapshotPath, refusal->reason);
   }
   std::vector<std::uint8_t> bytes;
-  if (const FileResult read = ReadInput(filePath, line.streams, bytes, kReadLimit); !read.ok) {
+  // One byte past the limit tells a file that is larger: it is refused, not read in part.
+  if (const FileResult read = ReadInput(filePath, line.streams, bytes, kSpreadsheetReadLimit + 1);
+      !read.ok) {
     return RefuseFile(line.err, filePath, read.error);
+  }
+  if (bytes.size() > kSpreadsheetReadLimit) {
+    return RefuseFile(line.err, filePath,
+                      QStringLiteral("the file holds more than %1 MiB, more than any spreadsheet "
+                                     "of the league, so it is not read; nothing was written.")
+                          .arg(kSpreadsheetReadLimit >> 20));
   }
   const QByteArrayView file(reinterpret_cast<const char*>(bytes.data()),
                             static_cast<qsizetype>(bytes.size()));

@@ -246,8 +246,14 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, Standard
   }
   const QtLocale locale(qlocale);
 
-  const int status = command->run(CommandLine{positional, parsed.snapshotOut, locale, out, err,
-                                              parsed.json, parsed.exitCode, streams});
+  const int status = command->run(CommandLine{.arguments = positional,
+                                              .snapshotOut = parsed.snapshotOut,
+                                              .locale = locale,
+                                              .out = out,
+                                              .err = err,
+                                              .json = parsed.json,
+                                              .exitCode = parsed.exitCode,
+                                              .streams = streams});
   out.flush();
   err.flush();
   return status;

@@ -2,6 +2,8 @@
 #include "cli.h"
 #include "commands.h"
 #include "edit_apply.h"
+#include "editing/control_numbers.h"
+#include "editing/limits.h"
 #include "reports/team_view.h"
 #include "snapshot_file.h"
 #include "text_codec.h"
@@ -11,14 +13,9 @@ namespace {
 
 // The level arrows of an empty row keep their position; on a freshly loaded window that is
 // their initial minimum, 0.
-constexpr int kLevelArrowsInitialPosition = 0;
+constexpr int kLevelArrowsInitialPosition = limits::kLevelTotal.first;
 // The managed-club arrows start at 1 and keep their position while no club is managed.
-constexpr int kManagedArrowsInitialPosition = 1;
-
-constexpr int kFirstNameBox = 2;          // Edit2..Edit19
-constexpr int kFirstLevelArrows = 22;     // UpDown22..UpDown39
-constexpr int kFirstWageArrows = 40;      // UpDown40..UpDown43
-constexpr int kFirstValuationArrows = 2;  // UpDown2..UpDown5
+constexpr int kManagedArrowsInitialPosition = limits::kTeamNumber.first;
 
 class Lines {
  public:
@@ -53,32 +50,35 @@ void PrintView(const TeamView& view, Lines& lines) {
     lines.put(Control("Edit", n), view.edit[static_cast<std::size_t>(n)]);
   }
   for (int row = 0; row < map::kSquadSlots; ++row) {
-    lines.put(Control("Edit", kFirstNameBox + row, "Tag"), view.nameTag[row]);
+    lines.put(Control("Edit", numbers::kNameBox + row, "Tag"), view.nameTag[row]);
   }
 
   lines.put(Control("UpDown", 1, "Position"), view.upDown1);
   lines.put(Control("UpDown", 20, "Position"), view.upDown20);
   for (int row = 0; row < map::kSquadSlots; ++row) {
-    lines.put(Control("UpDown", kFirstLevelArrows + row, "Position"),
+    lines.put(Control("UpDown", numbers::kLevelArrows + row, "Position"),
               view.levelArrows[row].value_or(kLevelArrowsInitialPosition));
   }
   const ElementGroupView& elements = view.elements;
   for (int k = 0; k < map::kElementsPerDivision; ++k) {
-    lines.put(Control("UpDown", kFirstWageArrows + k, "Position"), elements.wageArrows[k].position);
+    lines.put(Control("UpDown", numbers::kWageArrows + k, "Position"),
+              elements.wageArrows[k].position);
   }
   for (int k = 0; k < map::kElementsPerDivision; ++k) {
-    lines.put(Control("UpDown", kFirstValuationArrows + k, "Position"),
+    lines.put(Control("UpDown", numbers::kValuationArrows + k, "Position"),
               elements.valuationArrows[k].position);
   }
   lines.put(Control("UpDown", 44, "Position"),
             view.upDown44.value_or(kManagedArrowsInitialPosition));
   for (int k = 0; k < map::kElementsPerDivision; ++k) {
-    lines.put(Control("UpDown", kFirstWageArrows + k, "Min"), elements.wageArrows[k].min);
-    lines.put(Control("UpDown", kFirstWageArrows + k, "Max"), elements.wageArrows[k].max);
+    lines.put(Control("UpDown", numbers::kWageArrows + k, "Min"), elements.wageArrows[k].min);
+    lines.put(Control("UpDown", numbers::kWageArrows + k, "Max"), elements.wageArrows[k].max);
   }
   for (int k = 0; k < map::kElementsPerDivision; ++k) {
-    lines.put(Control("UpDown", kFirstValuationArrows + k, "Min"), elements.valuationArrows[k].min);
-    lines.put(Control("UpDown", kFirstValuationArrows + k, "Max"), elements.valuationArrows[k].max);
+    lines.put(Control("UpDown", numbers::kValuationArrows + k, "Min"),
+              elements.valuationArrows[k].min);
+    lines.put(Control("UpDown", numbers::kValuationArrows + k, "Max"),
+              elements.valuationArrows[k].max);
   }
 
   lines.put(Control("Label", 1), view.label1);

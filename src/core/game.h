@@ -6,8 +6,8 @@
 
 #include "image/editor_tables.h"
 #include "image/game_image.h"
+#include "image/league_totals.h"
 #include "image/pricing.h"
-#include "reports/league_totals.h"
 
 namespace quintrell {
 

@@ -8,7 +8,7 @@ namespace quintrell {
 
 /// Everything locale-dependent that the core needs. Texts are Windows-1252 bytes; a front end
 /// implements this over its platform's locale (characters that Windows-1252 cannot hold become
-/// "?"), tests use FixedLocale.
+/// "?"); tests use a fixed one (tools/fixture/fixed_locale.h).
 class Locale {
  public:
   virtual ~Locale() = default;
@@ -21,21 +21,6 @@ class Locale {
   [[nodiscard]] virtual std::string shortDate() const = 0;
   /// Case-insensitive comparison: negative, 0 or positive.
   [[nodiscard]] virtual int compareText(std::string_view a, std::string_view b) const = 0;
-};
-
-/// A fixed British locale for tests: money "£1,234" and "-£1,234", decimal point ".", a date
-/// given at construction, ASCII case folding.
-class FixedLocale final : public Locale {
- public:
-  explicit FixedLocale(std::string date = "22/12/2026", std::string decimalSeparator = ".");
-  [[nodiscard]] std::string money(double amount) const override;
-  [[nodiscard]] std::string decimalSeparator() const override { return decimalSeparator_; }
-  [[nodiscard]] std::string shortDate() const override { return date_; }
-  [[nodiscard]] int compareText(std::string_view a, std::string_view b) const override;
-
- private:
-  std::string date_;
-  std::string decimalSeparator_;
 };
 
 }  // namespace quintrell

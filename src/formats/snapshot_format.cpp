@@ -10,6 +10,7 @@
 #include "files/snapshot.h"
 #include "format_library.h"
 #include "image/memory_map.h"
+#include "project_version.h"
 #include "sna_header.h"
 
 namespace quintrell {
@@ -294,8 +295,8 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameI
   std::unique_ptr<libspectrum_creator, decltype(&libspectrum_creator_free)> creator(
       libspectrum_creator_alloc(), &libspectrum_creator_free);
   libspectrum_creator_set_program(creator.get(), "The Quintrell Editor");
-  libspectrum_creator_set_major(creator.get(), 0);
-  libspectrum_creator_set_minor(creator.get(), 1);
+  libspectrum_creator_set_major(creator.get(), kVersionMajor);
+  libspectrum_creator_set_minor(creator.get(), kVersionMinor);
 
   spectrum::ClearError();
   libspectrum_byte* buffer = nullptr;

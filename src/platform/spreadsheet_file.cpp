@@ -54,6 +54,11 @@ char SeparatorOf(std::string_view bytes) {
   return best;
 }
 
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text =
@@ -100,21 +105,25 @@ struct ParserDeleter {
 }  // namespace
 
 QByteArray ExportSpreadsheet(const Game& game) {
-  QByteArray out(kByteOrderMark.data(), static_cast<qsizetype>(kByteOrderMark.size()));
+  // The table is put together in Windows-1252, whose separators and quotes are those of UTF-8,
+  // and turned into UTF-8 once.
+  QByteArray table;
   for (const SheetCells& row : SheetRows(game)) {
     for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendField(out, FromCp1252(row[i]).toUtf8());
+      if (i > 0) table += ',';
+      AppendField(table,
+                  QByteArray::fromRawData(row[i].data(), static_cast<qsizetype>(row[i].size())));
     }
-    out += "\r\n";
+    table += "\r\n";
   }
-  return out;
+  return QByteArray(kByteOrderMark.data(), static_cast<qsizetype>(kByteOrderMark.size())) +
+         FromCp1252(std::string_view(table.constData(), static_cast<std::size_t>(table.size())))
+             .toUtf8();
 }
 
 std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView file) {
   std::string_view bytes(file.data(), static_cast<std::size_t>(file.size()));
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const bool utf8 = IsValidUtf8(bytes);
 
   std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
   if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -129,9 +138,8 @@ std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView 
     if (csv_parse(parser.get(), chunk.data(), chunk.size(), OnField, OnRowEnd, &gathered) !=
         chunk.size()) {
       return LineRefusal(gathered.line,
-                         QStringLiteral("the line is not CSV (%1: a quote must open or close a "
-                                        "field)")
-                             .arg(QString::fromLatin1(csv_strerror(csv_error(parser.get())))));
+                         QStringLiteral("a quote stands inside a field that does not begin with "
+                                        "one, or a quoted field goes on after its closing quote"));
     }
     bytes.remove_prefix(end);
     if (chunk.back() == '\n') ++gathered.line;
@@ -147,7 +155,10 @@ std::variant<std::vector<SheetRow>, QString> ReadSpreadsheetRows(QByteArrayView 
     SheetRow row{gathered.lines[r], {}};
     row.cells.reserve(gathered.rows[r].size());
     for (const std::string& field : gathered.rows[r]) {
-      if (!utf8) {
+      // Field by field: a spreadsheet program that read the file as Windows-1252 writes the
+      // cells it left alone back as the UTF-8 they were and the cells typed into it in
+      // Windows-1252.
+      if (IsAscii(field) || !IsValidUtf8(field)) {
         row.cells.push_back(field);
         continue;
       }
@@ -173,11 +184,13 @@ std::variant<Game, QString> ImportSpreadsheet(const Game& game, QByteArrayView f
   auto read = ReadSpreadsheetRows(file);
   if (auto* refusal = std::get_if<QString>(&read)) return *refusal;
   const auto& rows = std::get<std::vector<SheetRow>>(read);
-  // Lines of nothing but separators are no rows, and neither is the file's end.
+  // Lines of nothing but separators are no rows: the header row is the first line with a cell.
   std::vector<SheetRow> filled;
   filled.reserve(rows.size());
-  std::copy_if(rows.begin(), rows.end(), std::back_inserter(filled),
-               [](const SheetRow& row) { return !row.cells.empty(); });
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(filled), [](const SheetRow& row) {
+    return std::any_of(row.cells.begin(), row.cells.end(),
+                       [](const std::string& cell) { return !cell.empty(); });
+  });
   if (filled.empty()) return QStringLiteral("line 1: the file is empty; it has no header row");
   auto imported = ImportSheet(game, filled);
   if (auto* refusal = std::get_if<SheetRefusal>(&imported)) {

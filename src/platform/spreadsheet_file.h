@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "sheets/sheet_import.h"
 
 namespace quintrell {
+
+/// More than any spreadsheet file of a league holds (the full league's is under 100 KB): a larger
+/// file is refused whole rather than read in part.
+inline constexpr std::size_t kSpreadsheetReadLimit = std::size_t{16} << 20;
 
 /// The game's players and clubs as one spreadsheet file: UTF-8 with a byte-order mark, CR LF, a
 /// header row (RFC 4180; a field is quoted only when it holds a comma, a quote, a line end or
@@ -20,9 +25,11 @@ namespace quintrell {
 /// `game` with every cell of `file` that differs from it applied through the window's own edits,
 /// in a fixed order (ImportSheet); or the one-sentence refusal naming the file's line and column
 /// ("line 214, strength: 300 is more than 255"), with nothing applied. The file may be UTF-8
-/// with or without a byte-order mark or, where it is not valid UTF-8, Windows-1252; its fields
-/// may be separated by commas, semicolons or tabs (as its first line has them), quoted or not,
-/// its lines end with CR LF or LF.
+/// with or without a byte-order mark or Windows-1252, field by field: a field that is not valid
+/// UTF-8 is Windows-1252 (a spreadsheet program that read the file as Windows-1252 writes the
+/// cells it left alone back as UTF-8 and those typed into it as Windows-1252). Its fields may
+/// be separated by commas, semicolons or tabs (as its first line has them), quoted or not; its
+/// lines end with CR LF or LF.
 [[nodiscard]] std::variant<Game, QString> ImportSpreadsheet(const Game& game, QByteArrayView file);
 
 /// The rows of a CSV file (as ImportSpreadsheet reads it), each with the line it began on and

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "fixture/fixed_locale.h"
 #include "image/pricing.h"
-#include "user_locale.h"
 
 namespace quintrell {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,21 @@ TEST(GameImageTest, MultiByteValuesAreLittleEndian) {
   EXPECT_EQ(bytes[0x6403 - 0x3FE5], 0x00);
   EXPECT_EQ(image.wordAt(0x626C), 0x1234);
   EXPECT_EQ(image.tripleAt(0x6400), 0x123456u);
+}
+
+// A write at a fixed address lands where the checked write at the same address lands.
+TEST(GameImageTest, FixedWritesLandWhereCheckedWritesDo) {
+  GameImage checked;
+  ASSERT_TRUE(checked.setWord(map::kManagerRating, 0xBEEF));
+  ASSERT_TRUE(checked.setByte(map::kManagedTeam, 7));
+  const std::array<std::uint8_t, 3> name = {'A', 'B', 'C'};
+  ASSERT_TRUE(checked.setRange(map::kTapeName, name));
+  GameImage fixed;
+  fixed.setFixedWord(map::kManagerRating, 0xBEEF);
+  fixed.setFixedByte(map::kManagedTeam, 7);
+  fixed.setFixedRange(map::kTapeName, std::span(name));
+  EXPECT_EQ(fixed, checked);
+  EXPECT_EQ(fixed.wordAt(map::kManagerRating), 0xBEEF);
 }
 
 struct AccessCase {

@@ -13,13 +13,13 @@ using testing::LeagueImage;
 TEST(EditorTablesTest, CopyTheTeamPointerTableAndPointAtEachSquad) {
   GameImage image;
   for (int n = 1; n <= map::kTeams; ++n) {
-    image.setWord(map::kTeamPointerTable + 2 * static_cast<Address>(n - 1),
-                  static_cast<std::uint16_t>(0x7000 + 100 * n));
+    EXPECT_TRUE(image.setWord(map::kTeamPointerTable + 2 * static_cast<Address>(n - 1),
+                              static_cast<std::uint16_t>(0x7000 + 100 * n)));
   }
   // The divisions' parts of the table begin at 0x626C, 0x6298 and 0x62C4.
-  image.setWord(0x6298, 0x8123);
-  image.setWord(0x62C4, 0x8456);
-  image.setWord(0x62EE, 0xFFF0);  // team 66: a pointer whose squad lies outside memory
+  EXPECT_TRUE(image.setWord(0x6298, 0x8123));
+  EXPECT_TRUE(image.setWord(0x62C4, 0x8456));
+  EXPECT_TRUE(image.setWord(0x62EE, 0xFFF0));  // team 66: a pointer whose squad lies outside memory
   const EditorTables tables = BuildEditorTables(image);
   EXPECT_EQ(tables.teamRecordAddress[0], 0u);
   EXPECT_EQ(tables.teamRecordAddress[1], 0x7064u);
@@ -63,7 +63,7 @@ TEST(GameTest, KeepLoadTotalsTakesTheCurrentSumsAsTheHundredPercentMarks) {
   EXPECT_EQ(game.loadStrengthTotal, 0);
 
   // An edit changes the totals only when they are recomputed; the load marks stay.
-  game.image.setByte(player + 2 + player_record::kStrength, 0xFF);
+  EXPECT_TRUE(game.image.setByte(player + 2 + player_record::kStrength, 0xFF));
   game.totals = ComputeLeagueTotals(game.image, game.tables, game.copies);
   EXPECT_EQ(game.totals.leagueWageTotal, 160);
   EXPECT_EQ(game.loadWageTotal, 40);
@@ -74,9 +74,9 @@ TEST(GameTest, KeepLoadTotalsTakesTheCurrentSumsAsTheHundredPercentMarks) {
 
 TEST(GameTest, LoadOfAnImageWithGarbagePointersStaysInsideIt) {
   LeagueImage league;
-  league.image.setWord(map::kTeamPointerTable, 0xFFFA);  // club name runs past 0xFFFF
-  league.image.setWord(map::kTeamPointerTable + 2, 0x0000);
-  league.image.setByte(0xFFFB, 0x08);  // "A" in the first code
+  EXPECT_TRUE(league.image.setWord(map::kTeamPointerTable, 0xFFFA));  // club name runs past 0xFFFF
+  EXPECT_TRUE(league.image.setWord(map::kTeamPointerTable + 2, 0x0000));
+  EXPECT_TRUE(league.image.setByte(0xFFFB, 0x08));  // "A" in the first code
   league.setSquadPointer(3, 0, 0xFFFE);
   const Game game = LoadGame(league.image);
   EXPECT_EQ(game.teamCaption[1], "A");
@@ -89,9 +89,9 @@ TEST(GameTest, LoadOfAnImageWithGarbagePointersStaysInsideIt) {
 TEST(GameTest, GoldenBootIsAvailableUnlessTheMarkerIs255) {
   GameImage image;
   EXPECT_TRUE(GoldenBootAvailable(image));
-  image.setByte(map::kGoldenBootMarker, 254);
+  EXPECT_TRUE(image.setByte(map::kGoldenBootMarker, 254));
   EXPECT_TRUE(GoldenBootAvailable(image));
-  image.setByte(0x62F0, 255);
+  EXPECT_TRUE(image.setByte(0x62F0, 255));
   EXPECT_FALSE(GoldenBootAvailable(image));
 }
 

@@ -1,6 +1,8 @@
 // The Quintrell Editor — a small builder of synthetic images for the core's own tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -19,8 +21,8 @@ class LeagueImage {
 
   LeagueImage() {
     for (int team = 1; team <= map::kTeams; ++team) {
-      image.setWord(map::kTeamPointerTable + 2 * static_cast<Address>(team - 1),
-                    static_cast<std::uint16_t>(teamRecord(team)));
+      EXPECT_TRUE(image.setWord(map::kTeamPointerTable + 2 * static_cast<Address>(team - 1),
+                                static_cast<std::uint16_t>(teamRecord(team))));
     }
   }
 
@@ -29,12 +31,13 @@ class LeagueImage {
   }
 
   void setTeamName(int team, std::string_view name) {
-    image.setRange(teamRecord(team) + team_record::kName, EncodeTeamName(name));
+    EXPECT_TRUE(image.setRange(teamRecord(team) + team_record::kName, EncodeTeamName(name)));
   }
 
   void setSquadPointer(int team, int slot, Address pointer) {
-    image.setWord(teamRecord(team) + team_record::kSquad + 2 * static_cast<Address>(slot),
-                  static_cast<std::uint16_t>(pointer));
+    EXPECT_TRUE(
+        image.setWord(teamRecord(team) + team_record::kSquad + 2 * static_cast<Address>(slot),
+                      static_cast<std::uint16_t>(pointer)));
   }
 
   /// Writes a record at `at` (N = PackedLength of the name) and points (team, slot) at it.
@@ -42,11 +45,11 @@ class LeagueImage {
                     std::uint8_t status = 1) {
     const int n = PackedLength(static_cast<int>(name.size()));
     const auto packed = EncodePlayerName(name);
-    image.setByte(at, static_cast<std::uint8_t>(n));
-    image.setRange(at + 1, std::span(packed).first(static_cast<std::size_t>(n)));
+    EXPECT_TRUE(image.setByte(at, static_cast<std::uint8_t>(n)));
+    EXPECT_TRUE(image.setRange(at + 1, std::span(packed).first(static_cast<std::size_t>(n))));
     const Address fields = at + static_cast<Address>(n);
-    image.setByte(fields + player_record::kStatus, status);
-    image.setByte(fields + player_record::kStrength, strength);
+    EXPECT_TRUE(image.setByte(fields + player_record::kStatus, status));
+    EXPECT_TRUE(image.setByte(fields + player_record::kStrength, strength));
     setSquadPointer(team, slot, at);
     return at;
   }
@@ -60,13 +63,14 @@ class LeagueImage {
   }
 
   void setWageElements(int division, std::array<std::uint8_t, 4> elements) {
-    image.setRange(map::kWageElements + 4 * static_cast<Address>(division - 1), elements);
+    EXPECT_TRUE(
+        image.setRange(map::kWageElements + 4 * static_cast<Address>(division - 1), elements));
   }
 
   void setValuationElements(int division, std::array<std::uint16_t, 4> elements) {
     for (Address k = 0; k < 4; ++k) {
-      image.setWord(map::kValuationElements + 8 * static_cast<Address>(division - 1) + 2 * k,
-                    elements[k]);
+      EXPECT_TRUE(image.setWord(
+          map::kValuationElements + 8 * static_cast<Address>(division - 1) + 2 * k, elements[k]));
     }
   }
 

@@ -1,5 +1,5 @@
 // The Quintrell Editor — club totals, the league sums and the rank rule.
-#include "reports/league_totals.h"
+#include "image/league_totals.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST_F(LeagueTotalsTest, EachClubIsPricedFromItsTeamNumbersDivision) {
   // the team number decides.
   league.addPlayer(1, 0, "A", 0x1B);
   league.addPlayer(23, 5, "B", 0x1B);
-  league.image.setByte(LeagueImage::teamRecord(23), 0xC1);
+  EXPECT_TRUE(league.image.setByte(LeagueImage::teamRecord(23), 0xC1));
   league.addPlayer(45, 17, "C", 0x1B);
   league.addPlayer(45, 2, "D", 200);  // levels 3, 0, 2, 0
   const LeagueTotals totals = Totals();

@@ -14,8 +14,8 @@ constexpr Address kRecord = 0x8000;
 // A length-prefixed text at kRecord: the byte N, then `stream`.
 GameImage ImageWithText(std::uint8_t n, const std::vector<std::uint8_t>& stream) {
   GameImage image;
-  image.setByte(kRecord, n);
-  image.setRange(kRecord + 1, stream);
+  EXPECT_TRUE(image.setByte(kRecord, n));
+  EXPECT_TRUE(image.setRange(kRecord + 1, stream));
   return image;
 }
 
@@ -24,7 +24,7 @@ TEST(PackedTextTest, ClubNameAbcPacksIntoItsTenBytesAndReadsBackPadded) {
   EXPECT_EQ(EncodeTeamName("ABC"), expected);
 
   GameImage image;
-  image.setRange(0x6400 + 1, expected);
+  EXPECT_TRUE(image.setRange(0x6400 + 1, expected));
   EXPECT_EQ(ProcessTeamName(image, 0x6400), "ABC" + std::string(13, ' '));
 }
 
@@ -114,16 +114,16 @@ INSTANTIATE_TEST_SUITE_P(Alphabet, CharToPackedCodeTest,
 
 TEST(PackedTextTest, CharactersWithoutACodeAreStoredAsSpacesWithoutDisturbingNeighbours) {
   GameImage image;
-  image.setRange(0x6401, EncodeTeamName("A1&B"));
+  EXPECT_TRUE(image.setRange(0x6401, EncodeTeamName("A1&B")));
   EXPECT_EQ(Trim(ProcessTeamName(image, 0x6400)), "A  B");
-  image.setRange(0x6401, EncodeTeamName("MxcD{E\xE9Z"));
+  EXPECT_TRUE(image.setRange(0x6401, EncodeTeamName("MxcD{E\xE9Z")));
   EXPECT_EQ(Trim(ProcessTeamName(image, 0x6400)), "M cD E Z");
 }
 
 TEST(PackedTextTest, BacktickAndRightBracketAreBothStoredAsPound) {
   const std::string pound(1, kPoundSign);
   GameImage image;
-  image.setRange(0x6401, EncodeTeamName("`]" + pound));
+  EXPECT_TRUE(image.setRange(0x6401, EncodeTeamName("`]" + pound)));
   EXPECT_EQ(Trim(ProcessTeamName(image, 0x6400)), pound + pound + pound);
 }
 
@@ -137,7 +137,7 @@ TEST(PackedTextTest, DecodingThenEncodingGivesTheSameBytes) {
   for (const std::string& text : {all.substr(0, 16), all.substr(16, 16)}) {
     const auto bytes = EncodeTeamName(text);
     GameImage image;
-    image.setRange(0x6401, bytes);
+    EXPECT_TRUE(image.setRange(0x6401, bytes));
     EXPECT_EQ(ProcessTeamName(image, 0x6400), text);
     EXPECT_EQ(EncodeTeamName(ProcessTeamName(image, 0x6400)), bytes);
   }
@@ -145,7 +145,7 @@ TEST(PackedTextTest, DecodingThenEncodingGivesTheSameBytes) {
     const std::array<std::uint8_t, 10> bytes{pattern, pattern, pattern, pattern, pattern,
                                              pattern, pattern, pattern, pattern, pattern};
     GameImage image;
-    image.setRange(0x6401, bytes);
+    EXPECT_TRUE(image.setRange(0x6401, bytes));
     EXPECT_EQ(EncodeTeamName(ProcessTeamName(image, 0x6400)), bytes) << int{pattern};
   }
   // A player name with "£": 12 characters, N = 8.
@@ -172,7 +172,7 @@ TEST(PackedTextTest, AppendPackedCodeIgnoresValuesOutsideTheAlphabet) {
 
 TEST(PackedTextTest, TextsRunningOutOfMemoryReadAsSpaces) {
   GameImage image;
-  image.setRange(0xFFF8 + 1, std::vector<std::uint8_t>(7, 0xFF));  // 0xFFF9..0xFFFF
+  EXPECT_TRUE(image.setRange(0xFFF8 + 1, std::vector<std::uint8_t>(7, 0xFF)));  // 0xFFF9..0xFFFF
   // Club name bytes 0xFFF9..0x10002: 7 bytes inside memory (11 whole codes and one bit), the
   // rest outside.
   EXPECT_EQ(ProcessTeamName(image, 0xFFF8), std::string(11, '-') + "P    ");

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "image/league_totals.h"
 #include "league_image.h"
-#include "reports/league_totals.h"
 
 namespace quintrell {
 namespace {
@@ -15,8 +15,8 @@ TEST(PlayerPoolTest, FieldsFollowTheNameOfEachRecord) {
   LeagueImage league;
   const Address shortName = league.addPlayer(3, 0, "X", 0x1B, 0xC5);         // N = 1
   const Address longName = league.addPlayer(3, 17, "ABCDEFGHIJKL", 200, 7);  // N = 8
-  league.image.setByte(longName + 8 + player_record::kGames, 30);
-  league.image.setByte(longName + 8 + player_record::kGoals, 12);
+  EXPECT_TRUE(league.image.setByte(longName + 8 + player_record::kGames, 30));
+  EXPECT_TRUE(league.image.setByte(longName + 8 + player_record::kGoals, 12));
   const EditorTables tables = BuildEditorTables(league.image);
 
   const auto first = SquadPlayer(league.image, tables, 3, 0);
@@ -89,7 +89,9 @@ TEST_P(GarbagePointerTest, FollowsOnlyRecordsWhollyInsideMemory) {
   league.setWageElements(1, {1, 2, 3, 4});
   // The sound player ends 12 bytes below the pool's end.
   league.putPlayer(map::kPlayerPoolEnd - 21, 5, 0, "ABCDEFGH", 0xFF);
-  if (c.lengthByte >= 0) league.image.setByte(c.pointer, static_cast<std::uint8_t>(c.lengthByte));
+  if (c.lengthByte >= 0) {
+    EXPECT_TRUE(league.image.setByte(c.pointer, static_cast<std::uint8_t>(c.lengthByte)));
+  }
   league.setSquadPointer(5, 3, c.pointer);
   const EditorTables tables = BuildEditorTables(league.image);
 
@@ -122,10 +124,10 @@ TEST(PlayerPoolTest, TeamPointersLeadingOutsideMemoryGiveEmptySquads) {
   league.addPlayer(2, 0, "ONE", 0);
   // Team 7's record at 0: its squad pointers would be at 27..62. Team 8's at 0xFFF0: its squad
   // runs from 0x1000B. Team 9's squad starts 8 bytes below the end: slots 0..3 are inside.
-  league.image.setWord(map::kTeamPointerTable + 2 * 6, 0x0000);
-  league.image.setWord(map::kTeamPointerTable + 2 * 7, 0xFFF0);
-  league.image.setWord(map::kTeamPointerTable + 2 * 8, 0xFFF8 - 27);
-  league.image.setWord(0xFFF8, static_cast<std::uint16_t>(LeagueImage::kPoolStart));
+  EXPECT_TRUE(league.image.setWord(map::kTeamPointerTable + 2 * 6, 0x0000));
+  EXPECT_TRUE(league.image.setWord(map::kTeamPointerTable + 2 * 7, 0xFFF0));
+  EXPECT_TRUE(league.image.setWord(map::kTeamPointerTable + 2 * 8, 0xFFF8 - 27));
+  EXPECT_TRUE(league.image.setWord(0xFFF8, static_cast<std::uint16_t>(LeagueImage::kPoolStart)));
   const EditorTables tables = BuildEditorTables(league.image);
   EXPECT_EQ(tables.teamRecordAddress[7], 0u);
   EXPECT_EQ(tables.squadTableAddress[8], 0xFFF0u + 27);
@@ -146,11 +148,12 @@ TEST(PlayerPoolTest, HighestRecordCanHangOffASquadTableAtTheEndOfMemory) {
   league.putPlayer(0x9100, 10, 1, "Y", 0);
   league.setSquadPointer(10, 0, 0);
   league.setSquadPointer(10, 1, 0);
-  league.image.setWord(map::kTeamPointerTable + 2 * 8, 0xFFF8 - 27);  // slots 0..3 inside
-  league.image.setWord(0xFFFA, 0x9000);                               // slot 1
+  EXPECT_TRUE(
+      league.image.setWord(map::kTeamPointerTable + 2 * 8, 0xFFF8 - 27));  // slots 0..3 inside
+  EXPECT_TRUE(league.image.setWord(0xFFFA, 0x9000));                       // slot 1
   EditorTables tables = BuildEditorTables(league.image);
   EXPECT_EQ(FindHighestPlayerRecord(league.image, tables), 0x9000u);
-  league.image.setWord(0xFFFE, 0x9100);  // slot 3, the last two bytes of memory
+  EXPECT_TRUE(league.image.setWord(0xFFFE, 0x9100));  // slot 3, the last two bytes of memory
   tables = BuildEditorTables(league.image);
   EXPECT_EQ(FindHighestPlayerRecord(league.image, tables), 0x9100u);
 }

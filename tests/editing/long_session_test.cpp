@@ -12,9 +12,9 @@
 #include "files/snapshot.h"
 #include "fixture/edit_script.h"
 #include "fixture/snapshot_builder.h"
+#include "image/league_totals.h"
 #include "image/packed_text.h"
 #include "image/pool_invariants.h"
-#include "reports/league_totals.h"
 
 #ifndef QUINTRELL_SESSION_EDITS
 #define QUINTRELL_SESSION_EDITS 100000

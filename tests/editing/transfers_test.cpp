@@ -7,6 +7,7 @@
 
 #include "editing/names.h"
 #include "editing_fixture.h"
+#include "fixture/fixed_locale.h"
 
 namespace quintrell {
 namespace {

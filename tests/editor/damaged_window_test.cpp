@@ -380,8 +380,9 @@ GameImage AsLoaded(const std::vector<std::uint8_t>& file) {
   const int managed = image.byteOr0(map::kManagedTeam);
   const int rating = image.wordOr0(map::kManagerRating);
   if (managed >= 1 && managed <= map::kTeams && rating >= map::kRatingScale) {
-    image.setWord(map::kManagerRating,
-                  static_cast<std::uint16_t>(rating / map::kRatingScale * map::kRatingScale));
+    EXPECT_TRUE(
+        image.setWord(map::kManagerRating,
+                      static_cast<std::uint16_t>(rating / map::kRatingScale * map::kRatingScale)));
   }
   return image;
 }

@@ -357,8 +357,8 @@ TEST_F(RealInputBoxTest, ANameTheTapeCannotHoldIsRefusedNamingItsCharacters) {
     prompts.clearRecord();
     activate();
     InputBoxHand hand({
-        [&](QLineEdit& line) {
-          PasteOverAll(line, pasted);
+        [&, text = pasted](QLineEdit& line) {
+          PasteOverAll(line, text);
           QTest::keyClick(&line, Qt::Key_Return);
         },
         [](QLineEdit& line) {

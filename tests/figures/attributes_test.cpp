@@ -62,7 +62,7 @@ TEST(Attributes, TypedPositionReplacesTheCodeKeepsBitsSixToFourAndClearsInjured)
     EXPECT_EQ(game.image.byteAt(FieldOf(b, player_record::kStatus)), c.stored);
     // Nothing but the status byte changes, and nothing is computed again.
     GameImage restored = game.image;
-    restored.setByte(FieldOf(b, player_record::kStatus), c.status);
+    EXPECT_TRUE(restored.setByte(FieldOf(b, player_record::kStatus), c.status));
     EXPECT_TRUE(restored == before);
     EXPECT_EQ(ComputeLeagueTotals(game.image, game.tables, game.copies), game.totals);
   }

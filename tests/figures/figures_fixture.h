@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "fixture/fixed_locale.h"
 #include "fixture/snapshot_builder.h"
 #include "game.h"
 #include "reports/team_view.h"
-#include "user_locale.h"
 
 namespace quintrell::figures_test {
 

@@ -85,7 +85,7 @@ TEST(Ground, AverageGateTakesOneToSixtyFiveThousandFiveHundredAndThirtyFive) {
     EXPECT_EQ(edit.shown, c.shown);
     EXPECT_EQ(game.image.wordAt(kRecord + 15), c.stored);
     GameImage restored = game.image;
-    restored.setWord(kRecord + 15, 12000);
+    EXPECT_TRUE(restored.setWord(kRecord + 15, 12000));
     EXPECT_TRUE(restored == before);
   }
 }

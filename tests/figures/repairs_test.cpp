@@ -51,7 +51,7 @@ const std::vector<RepairCase> kRepairs = {
 void ExpectOnlyRepairBytesDiffer(const GameImage& before, const GameImage& after,
                                  const std::vector<Patch>& bytes) {
   GameImage restored = after;
-  for (const Patch& p : bytes) restored.setByte(p.address, *before.byteAt(p.address));
+  for (const Patch& p : bytes) EXPECT_TRUE(restored.setByte(p.address, *before.byteAt(p.address)));
   EXPECT_TRUE(restored == before);
 }
 

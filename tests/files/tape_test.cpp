@@ -16,7 +16,7 @@ GameImage NoisyImage(std::uint32_t seed) {
   std::uint32_t state = seed;
   for (Address a = map::kFirstRamAddress; a <= map::kLastRamAddress; ++a) {
     state = state * 1664525u + 1013904223u;
-    image.setByte(a, static_cast<std::uint8_t>(state >> 24));
+    EXPECT_TRUE(image.setByte(a, static_cast<std::uint8_t>(state >> 24)));
   }
   return image;
 }
@@ -73,8 +73,8 @@ TEST(WriteTapeName, WritesTheTenBytesAtTheTapeNameOnly) {
   GameImage expected = image;
   WriteTapeName(image, PadTapeName("league"));
   for (std::size_t i = 0; i < 10; ++i) {
-    expected.setByte(map::kTapeName + static_cast<Address>(i),
-                     static_cast<std::uint8_t>("LEAGUE    "[i]));
+    EXPECT_TRUE(expected.setByte(map::kTapeName + static_cast<Address>(i),
+                                 static_cast<std::uint8_t>("LEAGUE    "[i])));
   }
   EXPECT_EQ(image, expected);
 }
@@ -83,10 +83,10 @@ TEST(WordSum, StartsFrom581AndKeepsSixteenBits) {
   GameImage image;
   EXPECT_EQ(WordSum(image, 0x8000, 0), 581);
   EXPECT_EQ(WordSum(image, 0x8000, 100), 581);
-  image.setByte(0x8000, 0x34);  // little-endian words: 0x1234, then 0xFFFF
-  image.setByte(0x8001, 0x12);
-  image.setByte(0x8002, 0xFF);
-  image.setByte(0x8003, 0xFF);
+  EXPECT_TRUE(image.setByte(0x8000, 0x34));  // little-endian words: 0x1234, then 0xFFFF
+  EXPECT_TRUE(image.setByte(0x8001, 0x12));
+  EXPECT_TRUE(image.setByte(0x8002, 0xFF));
+  EXPECT_TRUE(image.setByte(0x8003, 0xFF));
   EXPECT_EQ(WordSum(image, 0x8000, 1), 0x0245 + 0x1234);
   EXPECT_EQ(WordSum(image, 0x8000, 2), (0x0245 + 0x1234 + 0xFFFF) & 0xFFFF);
   EXPECT_EQ(WordSum(image, 0x8001, 1), (0x0245 + 0xFF12) & 0xFFFF);  // from `start`, unaligned
@@ -151,7 +151,7 @@ TEST_F(ExportedTape, ImageHoldsTheValuesTheFileCarries) {
 
 TEST_F(ExportedTape, DataSumIsFormedWithTheHeaderSumCleared) {
   GameImage cleared = NoisyImage(20261222);
-  cleared.setWord(map::kTapeHeaderSum, 0);
+  EXPECT_TRUE(cleared.setWord(map::kTapeHeaderSum, 0));
   const std::uint16_t expected = WordSum(cleared, map::kDataAreaStart, 7200);
   EXPECT_NE(WordSum(NoisyImage(20261222), map::kDataAreaStart, 7200), expected);
   EXPECT_EQ(image_.wordAt(map::kTapeDataSum), expected);
@@ -166,8 +166,8 @@ TEST_F(ExportedTape, ExportingAgainWritesAnIdenticalFile) {
 
 TEST_F(ExportedTape, DataSumLeavesOutTheLastByteOfTheBlock) {
   GameImage changed = NoisyImage(20261222);
-  changed.setByte(map::kDataAreaEnd,
-                  static_cast<std::uint8_t>(~*changed.byteAt(map::kDataAreaEnd)));
+  EXPECT_TRUE(changed.setByte(map::kDataAreaEnd,
+                              static_cast<std::uint8_t>(~*changed.byteAt(map::kDataAreaEnd))));
   WriteTapeName(changed, PadTapeName("  league"));
   const auto other = ExportDataTape(changed);
   EXPECT_EQ(std::vector(other.begin(), other.begin() + 17),

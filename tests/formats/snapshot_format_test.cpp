@@ -148,9 +148,9 @@ TEST_P(SpectrumFileTest, SavedUneditedInEveryFormatHoldsAllTheFileHeld) {
 TEST_P(SpectrumFileTest, AnEditLandsInItsPageAndNothingElseChanges) {
   const LoadedSnapshot loaded = Loaded(file, name);
   GameImage edited = loaded.image;
-  edited.setByte(0x4321, 0x11);
-  edited.setByte(0x9876, 0x22);
-  edited.setByte(0xF00D, 0x33);
+  EXPECT_TRUE(edited.setByte(0x4321, 0x11));
+  EXPECT_TRUE(edited.setByte(0x9876, 0x22));
+  EXPECT_TRUE(edited.setByte(0xF00D, 0x33));
   const int top = GetParam().file.machine == Machine::k48 ? 0 : GetParam().file.topPage;
   fixture::SnapFacts expected = Facts(file, GetParam().file.format);
   expected.pages[5][0x0321] = 0x11;

@@ -210,7 +210,7 @@ TEST(SnaFile, OfA128KMachineKeepsItsOtherPagesByteForByte) {
     ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read));
     LoadedSnapshot loaded = std::get<LoadedSnapshot>(read);
     EXPECT_TRUE(loaded.origin.memory128);
-    loaded.image.setByte(0x8000, 0x5A);
+    EXPECT_TRUE(loaded.image.setByte(0x8000, 0x5A));
     Bytes expected = file;
     expected[27 + 0x4000] = 0x5A;
     EXPECT_EQ(std::get<Bytes>(WriteSnapshot(loaded.image, loaded.origin, SnapshotFormat::kSna)),

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "fixture/fixed_locale.h"
 #include "fixture/snapshot_builder.h"
 #include "game.h"
 #include "reports/hints.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture/fixed_locale.h"
 #include "report_fixture.h"
 #include "reports/scout_report.h"
 

@@ -1,5 +1,5 @@
 // The Quintrell Editor — tests of the map of the bytes the editor decodes.
-#include "image/known_bytes.h"
+#include "reports/known_bytes.h"
 
 #include <gtest/gtest.h>
 

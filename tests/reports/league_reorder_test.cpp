@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "fixture/fixed_locale.h"
 #include "report_fixture.h"
 #include "reports/team_view.h"
 

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "fixture/fixed_locale.h"
 #include "image/packed_text.h"
 #include "report_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "fixture/fixed_locale.h"
 #include "report_fixture.h"
 #include "reports/rankings.h"
 

@@ -13,10 +13,10 @@
 #include "editing/names.h"
 #include "editing/repairs.h"
 #include "editing/transfers.h"
-#include "image/known_bytes.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "report_fixture.h"
+#include "reports/known_bytes.h"
 #include "reports/league_reorder.h"
 
 namespace quintrell {
@@ -152,7 +152,8 @@ TEST(SnapshotDiff, EachEditShowsAsWhatItChangedInTheGame) {
       {"one more record",
        [](Game& g) {
          (void)SetPlayerName(g, 1, 2, "BONES");
-         g.image.setWord(SnapshotBuilder::teamRecordAddress(2) + team_record::kSquad, 0x5000);
+         EXPECT_TRUE(
+             g.image.setWord(SnapshotBuilder::teamRecordAddress(2) + team_record::kSquad, 0x5000));
        },
        {"team 1 slot 2 JONES renamed 'JONES '->'BONES '", "team 2 slot 0  added"}},
       {"transfer",
@@ -162,7 +163,7 @@ TEST(SnapshotDiff, EachEditShowsAsWhatItChangedInTheGame) {
        [](Game& g) {
          const Address status =
              SquadPlayer(g.image, g.tables, 1, 2)->fieldAddress(player_record::kStatus);
-         g.image.setByte(status, g.image.byteOr0(status) ^ player_record::kReserveBit);
+         EXPECT_TRUE(g.image.setByte(status, g.image.byteOr0(status) ^ player_record::kReserveBit));
        },
        {"team 1 slot 2 JONES reserve 0->1"}},
       {"attributes",
@@ -195,17 +196,17 @@ TEST(SnapshotDiff, EachEditShowsAsWhatItChangedInTheGame) {
       {"repair",
        [](Game& g) { (void)ToggleRepair(g, Repair::kSpelling, false); },
        {"repair 2 0->1 15"}},
-      {"scout text", [](Game& g) { g.image.setByte(0xC8A5, 0xFF); }, {"scout 0xC8A4"}},
+      {"scout text", [](Game& g) { EXPECT_TRUE(g.image.setByte(0xC8A5, 0xFF)); }, {"scout 0xC8A4"}},
       {"a byte nothing decodes",
-       [](Game& g) { g.image.setByte(0x8000, 1); },
+       [](Game& g) { EXPECT_TRUE(g.image.setByte(0x8000, 1)); },
        {"other 0x8000..0x8000"}},
       {"the byte of a club record that means nothing",
-       [team3](Game& g) { g.image.setByte(team3 + 25, 1); },
+       [team3](Game& g) { EXPECT_TRUE(g.image.setByte(team3 + 25, 1)); },
        {"other " + Hex(team3 + 25) + ".." + Hex(team3 + 25)}},
       {"two runs",
        [](Game& g) {
-         g.image.setWord(0xB000, 0x0101);
-         g.image.setByte(0xB003, 1);
+         EXPECT_TRUE(g.image.setWord(0xB000, 0x0101));
+         EXPECT_TRUE(g.image.setByte(0xB003, 1));
        },
        {"other 0xB000..0xB001", "other 0xB003..0xB003"}},
   };
@@ -256,13 +257,13 @@ TEST(SnapshotDiff, DamagedPointersAreComparedAsTheyStand) {
   const Address squad1 = SnapshotBuilder::teamRecordAddress(1) + team_record::kSquad;
   const Case cases[] = {
       {"empty slot now leads outside memory",
-       [squad1](Game& g) { g.image.setWord(squad1 + 2, 0xFFFE); },
+       [squad1](Game& g) { EXPECT_TRUE(g.image.setWord(squad1 + 2, 0xFFFE)); },
        {"team 1 slot 1  record 0->65534"}},
       {"player's pointer leads outside memory",
-       [squad1](Game& g) { g.image.setWord(squad1, 0xFFFE); },
+       [squad1](Game& g) { EXPECT_TRUE(g.image.setWord(squad1, 0xFFFE)); },
        {"team 1 slot 0 McSMITH removed"}},
       {"team record at the end of memory",
-       [](Game& g) { g.image.setWord(map::kTeamPointerTable + 2 * 65, 0xFFF0); },
+       [](Game& g) { EXPECT_TRUE(g.image.setWord(map::kTeamPointerTable + 2 * 65, 0xFFF0)); },
        {"team 66 name 'CLUB BN'->''", "team 66 division_bits 3->0", "team 66 position 22->0",
         "team 66 capacity 20->0", "order 3 team 66 CLUB BN-> was none"}},
   };
@@ -297,7 +298,8 @@ TEST(SnapshotDiff, EveryChangedByteShowsWhereItBelongs) {
   for (Address address : addresses) {
     SCOPED_TRACE(Hex(address));
     GameImage changed = league;
-    changed.setByte(address, static_cast<std::uint8_t>(league.byteOr0(address) ^ 0xA5));
+    EXPECT_TRUE(
+        changed.setByte(address, static_cast<std::uint8_t>(league.byteOr0(address) ^ 0xA5)));
     const SnapshotDiff diff = CompareGames(before, LoadGame(changed));
     ASSERT_FALSE(diff.empty());
     if (known.contains(address)) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture/fixed_locale.h"
 #include "fixture/snapshot_builder.h"
 
 namespace quintrell {

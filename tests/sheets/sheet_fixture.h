@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "game.h"
 #include "sheets/sheet_import.h"
 #include "sheets/sheet_layout.h"
+
+namespace quintrell {
+
+inline void PrintTo(const SheetRefusal& refusal, std::ostream* os) {
+  *os << "line " << refusal.line << ", " << refusal.column << ": " << refusal.reason;
+}
+
+}  // namespace quintrell
 
 namespace quintrell::testing {
 
@@ -28,12 +37,11 @@ inline fixture::SnapshotBuilder SheetLeague() {
   rovers.capacity = 20;
   rovers.averageGate = 9000;
   rovers.colour = 0x42;
-  rovers.squad = {fixture::PlayerSpec{.name = "SMITH", .position = 1, .games = 11, .goals = 3,
-                                      .strength = 27},
-                  std::nullopt,
-                  fixture::PlayerSpec{.name = "JONES", .position = 4, .injured = true,
-                                      .strength = 200},
-                  fixture::PlayerSpec{.name = "O'NEIL", .position = 2, .strength = 100}};
+  rovers.squad = {
+      fixture::PlayerSpec{.name = "SMITH", .position = 1, .games = 11, .goals = 3, .strength = 27},
+      std::nullopt,
+      fixture::PlayerSpec{.name = "JONES", .position = 4, .injured = true, .strength = 200},
+      fixture::PlayerSpec{.name = "O'NEIL", .position = 2, .strength = 100}};
   builder.club(2).name = "CITY";
   builder.club(2).squad = {fixture::PlayerSpec{.name = "BROWN", .position = 3, .strength = 50}};
   builder.club(3).squad = {fixture::PlayerSpec{.name = "HIDDEN", .position = 13}};

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "editing/limits.h"
 #include "image/player_pool.h"
 
 namespace quintrell {
 
 namespace {
 
-constexpr int kHighestLevel = 3;
 // The status bits that a typed position keeps: bits 6..4 (reserve and the two uninterpreted
 // bits). Bit 7, injured, is cleared.
 constexpr std::uint8_t kKeptStatusBits = 0x70;
@@ -32,17 +32,19 @@ TypedValue ReadTypedValue(const Game& game, int team, int slot, std::string_view
   return {std::nullopt, *record, *value};
 }
 
-// Writes one field of the record when `value` lies in first..last; the box then shows the
+// Writes one field of the record when `value` lies in `range`; the box then shows the
 // stored field (through `shown`, which picks what of the byte the box shows).
 FigureEdit StoreField(Game& game, int team, int slot, std::string_view text, Address field,
-                      int first, int last, auto toByte, auto shown) {
+                      ValueRange range, auto toByte, auto shown) {
   const TypedValue typed = ReadTypedValue(game, team, slot, text);
   if (typed.refusal) return {*typed.refusal, std::nullopt};
   const Address address = typed.record.fieldAddress(field);
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
-  if (typed.value >= first && typed.value <= last) {
+  if (range.contains(typed.value)) {
     const auto stored = game.image.byteOr0(address);
-    game.image.setByte(address, toByte(stored, static_cast<std::uint8_t>(typed.value)));
+    if (!game.image.setByte(address, toByte(stored, static_cast<std::uint8_t>(typed.value)))) {
+      return {FigureOutcome::kOutsideMemory, std::nullopt};
+    }
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, shown(game.image.byteOr0(address))};
@@ -52,7 +54,7 @@ FigureEdit StoreField(Game& game, int team, int slot, std::string_view text, Add
 
 FigureEdit SetPlayerPosition(Game& game, int team, int slot, std::string_view text) {
   return StoreField(
-      game, team, slot, text, player_record::kStatus, kFirstPosition, kLastPosition,
+      game, team, slot, text, player_record::kStatus, limits::kPosition,
       [](std::uint8_t status, std::uint8_t v) {
         return static_cast<std::uint8_t>((status & kKeptStatusBits) | v);
       },
@@ -61,7 +63,7 @@ FigureEdit SetPlayerPosition(Game& game, int team, int slot, std::string_view te
 
 FigureEdit SetPlayerStrength(Game& game, int team, int slot, std::string_view text) {
   return StoreField(
-      game, team, slot, text, player_record::kStrength, 0, kHighestStrength,
+      game, team, slot, text, player_record::kStrength, limits::kStrength,
       [](std::uint8_t, std::uint8_t v) { return v; },
       [](std::uint8_t strength) { return std::int64_t{strength}; });
 }
@@ -75,12 +77,12 @@ std::optional<StrengthLevels> StepPlayerStrength(Game& game, int team, int slot,
   // min_element and max_element both return the first of equal levels, in the order L1..L4.
   if (direction == StepDirection::kUp) {
     const auto lowest = std::min_element(levels.begin(), levels.end());
-    if (*lowest < kHighestLevel) ++*lowest;
+    if (*lowest < limits::kLevel.last) ++*lowest;
   } else {
     const auto highest = std::max_element(levels.begin(), levels.end());
-    if (*highest > 0) --*highest;
+    if (*highest > limits::kLevel.first) --*highest;
   }
-  game.image.setByte(address, StrengthOf(levels));
+  if (!game.image.setByte(address, StrengthOf(levels))) return std::nullopt;
   return levels;
 }
 

@@ -10,12 +10,6 @@
 
 namespace quintrell {
 
-/// The positions a position box stores, and the highest strength a strength box stores (the
-/// lowest is 0).
-inline constexpr int kFirstPosition = 1;
-inline constexpr int kLastPosition = 11;
-inline constexpr int kHighestStrength = 255;
-
 /// A position box's change for the player in squad slot `slot` of `team` (`slot` is the row's
 /// name-box Tag, 999 for a row without a player). A number 1..11 becomes the position: the
 /// status byte becomes (byte AND 0x70) OR v, so bits 6..4 stay and the injured bit 7 is

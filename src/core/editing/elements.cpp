@@ -1,13 +1,11 @@
 // The Quintrell Editor — the wage and valuation elements of a division.
 #include "editing/elements.h"
 
+#include "editing/limits.h"
+
 namespace quintrell {
 
 namespace {
-
-constexpr int kHighestWagePosition = 255;
-constexpr int kHighestValuationPosition = 500;
-constexpr int kValuationStep = 5;
 
 bool IsElement(int division, int k) {
   return division >= 1 && division <= map::kDivisions && k >= 0 && k < map::kElementsPerDivision;
@@ -21,21 +19,23 @@ Address EntryOf(int division, int k) {
 }  // namespace
 
 std::optional<int> SetWageElement(Game& game, int division, int k, int position) {
-  if (!IsElement(division, k) || position < 1 || position > kHighestWagePosition) {
+  if (!IsElement(division, k) || !limits::kWageArrows.contains(position)) {
     return std::nullopt;
   }
   const Address address = map::kWageElements + EntryOf(division, k);
-  game.image.setByte(address, static_cast<std::uint8_t>(position));
+  if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
   game.copies = RefreshElementCopies(game.image);
   return game.image.byteOr0(address);
 }
 
 std::optional<int> SetValuationElement(Game& game, int division, int k, int position) {
-  if (!IsElement(division, k) || position < 1 || position > kHighestValuationPosition) {
+  if (!IsElement(division, k) || !limits::kValuationArrows.contains(position)) {
     return std::nullopt;
   }
   const Address address = map::kValuationElements + 2 * EntryOf(division, k);
-  game.image.setWord(address, static_cast<std::uint16_t>(kValuationStep * position));
+  if (!game.image.setWord(address, static_cast<std::uint16_t>(limits::kValuationStep * position))) {
+    return std::nullopt;
+  }
   game.copies = RefreshElementCopies(game.image);
   return game.image.wordOr0(address);
 }

@@ -118,10 +118,11 @@ void GameDelta::redo(Game& game) const {
 
 void GameDelta::apply(Game& game, bool forwards) const {
   // Every run lies inside memory, since it came from comparing the whole of it; the writes are
-  // checked all the same.
+  // checked all the same, and a run that did not fit would be left out.
   memory_.forEachRun([&](std::uint32_t offset, std::span<const std::uint8_t> before,
                          std::span<const std::uint8_t> after) {
-    game.image.setRange(map::kFirstRamAddress + offset, forwards ? after : before);
+    static_cast<void>(
+        game.image.setRange(map::kFirstRamAddress + offset, forwards ? after : before));
   });
   if (!derived_.empty()) {
     std::vector<std::uint8_t> derived = DerivedBytes(game);

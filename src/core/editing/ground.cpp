@@ -4,6 +4,8 @@
 // memory: a club whose record pointer is damaged keeps its bytes as they are.
 #include "editing/ground.h"
 
+#include "editing/limits.h"
+
 namespace quintrell {
 
 namespace {
@@ -14,17 +16,17 @@ Address FieldOf(const Game& game, int team, Address offset) {
   return game.tables.teamRecordAddress[static_cast<std::size_t>(team)] + offset;
 }
 
-// A typed figure of `width` bytes at `address`: a whole number 1..highest is written; the box
+// A typed figure of `width` bytes at `address`: a whole number in `range` is written; the box
 // then shows the stored value.
-FigureEdit StoreFigure(Address address, std::size_t width, std::int64_t highest,
-                       std::string_view text, auto read, auto write) {
+FigureEdit StoreFigure(Address address, std::size_t width, ValueRange range, std::string_view text,
+                       auto read, auto write) {
   if (text.empty()) return {FigureOutcome::kEmpty, std::nullopt};
   const auto value = ParseWholeNumber(text);
   if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
   if (!GameImage::contains(address, width)) return {FigureOutcome::kOutsideMemory, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
-  if (*value >= 1 && *value <= highest) {
-    write(*value);
+  if (range.contains(*value)) {
+    if (!write(*value)) return {FigureOutcome::kOutsideMemory, std::nullopt};
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, read()};
@@ -37,7 +39,7 @@ std::uint32_t ClubBalance(const Game& game, int team) {
 }
 
 std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
-  if (position < kLowestCapacity || position > kHighestCapacity) return std::nullopt;
+  if (!limits::kGroundCapacity.contains(position)) return std::nullopt;
   const Address address = FieldOf(game, team, team_record::kCapacity);
   if (!game.image.setByte(address, static_cast<std::uint8_t>(position))) return std::nullopt;
   return game.image.byteOr0(address);
@@ -46,16 +48,17 @@ std::optional<int> SetGroundCapacity(Game& game, int team, int position) {
 FigureEdit SetAverageGate(Game& game, int team, std::string_view text) {
   const Address address = FieldOf(game, team, team_record::kAverageGate);
   return StoreFigure(
-      address, 2, kHighestGate, text, [&] { return std::int64_t{game.image.wordOr0(address)}; },
-      [&](std::int64_t v) { game.image.setWord(address, static_cast<std::uint16_t>(v)); });
+      address, 2, limits::kAverageGate, text,
+      [&] { return std::int64_t{game.image.wordOr0(address)}; },
+      [&](std::int64_t v) { return game.image.setWord(address, static_cast<std::uint16_t>(v)); });
 }
 
 FigureEdit SetBalance(Game& game, int team, std::string_view text) {
   const Address address = FieldOf(game, team, team_record::kBalance);
   return StoreFigure(
-      address, 3, kHighestBalance, text,
+      address, 3, limits::kBalance, text,
       [&] { return std::int64_t{game.image.tripleOr0(address)}; },
-      [&](std::int64_t v) { game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
+      [&](std::int64_t v) { return game.image.setTriple(address, static_cast<std::uint32_t>(v)); });
 }
 
 }  // namespace quintrell

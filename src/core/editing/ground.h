@@ -10,13 +10,6 @@
 
 namespace quintrell {
 
-/// The ground arrows' range (thousands of places), and the highest average gate and balance the
-/// boxes store (the lowest of each is 1).
-inline constexpr int kLowestCapacity = 1;
-inline constexpr int kHighestCapacity = 250;
-inline constexpr std::int64_t kHighestGate = 0xFFFF;
-inline constexpr std::int64_t kHighestBalance = 0xFFFFFF;
-
 /// The balance a club's box shows: the 24 bits at TeamRecord + 11..+13 (0 where they lie
 /// outside memory, or for a team outside 1..66).
 [[nodiscard]] std::uint32_t ClubBalance(const Game& game, int team);

@@ -3,13 +3,11 @@
 
 #include <array>
 
+#include "editing/limits.h"
 #include "image/packed_text.h"
 
 namespace quintrell {
 namespace {
-
-constexpr std::int64_t kMaxBalance = 0xFFFFFF;
-constexpr std::int64_t kMaxRating = 100;
 
 // The TeamRecord of `team` as entry team − 1 of the team pointer table gives it.
 Address TeamPointerTableEntry(const GameImage& image, int team) {
@@ -31,12 +29,14 @@ std::optional<ManagedPanel> SetManagedTeam(Game& game, int team) {
   // Byte +0 up to the average gate at +15..+16: everything the copies, the name and the
   // balance come from. A record that does not lie wholly in memory is not taken.
   if (!GameImage::contains(t, team_record::kAverageGate + 2)) return std::nullopt;
-  image.setByte(map::kManagedTeam, static_cast<std::uint8_t>(team));
-  image.setByte(map::kManagedDivisionCopy, image.byteOr0(t + team_record::kDivisionAndPosition));
-  image.setByte(map::kManagedAverageGateCopy, image.byteOr0(t + team_record::kAverageGate));
-  image.setByte(map::kManagedAverageGateCopy + 1, image.byteOr0(t + team_record::kAverageGate + 1));
-  image.setByte(map::kManagedChangeFlag, 0);
-  image.setByte(map::kManagedCapacityCopy, image.byteOr0(t + team_record::kCapacity));
+  image.setFixedByte(map::kManagedTeam, static_cast<std::uint8_t>(team));
+  image.setFixedByte(map::kManagedDivisionCopy,
+                     image.byteOr0(t + team_record::kDivisionAndPosition));
+  image.setFixedByte(map::kManagedAverageGateCopy, image.byteOr0(t + team_record::kAverageGate));
+  image.setFixedByte(map::kManagedAverageGateCopy + 1,
+                     image.byteOr0(t + team_record::kAverageGate + 1));
+  image.setFixedByte(map::kManagedChangeFlag, 0);
+  image.setFixedByte(map::kManagedCapacityCopy, image.byteOr0(t + team_record::kCapacity));
   return ManagedPanel{Trim(ProcessTeamName(image, t)), image.tripleOr0(t + team_record::kBalance)};
 }
 
@@ -50,8 +50,10 @@ FigureEdit SetManagedBalance(Game& game, std::string_view text) {
       game.tables.teamRecordAddress[static_cast<std::size_t>(*managed)] + team_record::kBalance;
   const auto stored = game.image.tripleAt(at);
   if (!stored) return {FigureOutcome::kOutsideMemory, std::nullopt};
-  if (*value < 1 || *value > kMaxBalance) return {FigureOutcome::kOutOfRange, *stored};
-  game.image.setTriple(at, static_cast<std::uint32_t>(*value));
+  if (!limits::kBalance.contains(*value)) return {FigureOutcome::kOutOfRange, *stored};
+  if (!game.image.setTriple(at, static_cast<std::uint32_t>(*value))) {
+    return {FigureOutcome::kOutsideMemory, std::nullopt};
+  }
   return {FigureOutcome::kWritten, *value};
 }
 
@@ -60,8 +62,9 @@ FigureEdit SetManagerRating(Game& game, std::string_view text) {
   const auto value = ParseWholeNumber(text);
   if (!value) return {FigureOutcome::kNotANumber, std::nullopt};
   FigureOutcome outcome = FigureOutcome::kOutOfRange;
-  if (*value >= 1 && *value <= kMaxRating) {
-    game.image.setWord(map::kManagerRating, static_cast<std::uint16_t>(*value * map::kRatingScale));
+  if (limits::kRating.contains(*value)) {
+    game.image.setFixedWord(map::kManagerRating,
+                            static_cast<std::uint16_t>(*value * map::kRatingScale));
     outcome = FigureOutcome::kWritten;
   }
   return {outcome, game.image.wordOr0(map::kManagerRating) / map::kRatingScale};
@@ -69,7 +72,7 @@ FigureEdit SetManagerRating(Game& game, std::string_view text) {
 
 void ClearInjuries(Game& game) {
   const std::array<std::uint8_t, map::kInjuryTableSize> zeros{};
-  game.image.setRange(map::kInjuryTable, zeros);
+  game.image.setFixedRange(map::kInjuryTable, std::span(zeros));
 }
 
 }  // namespace quintrell

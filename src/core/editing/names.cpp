@@ -79,9 +79,10 @@ NameEdit SetPlayerName(Game& game, int team, int slot, std::string_view text) {
       return edit;
   }
   const auto packed = EncodePlayerName(edit.normalised);
-  game.image.setRange(record->address + 1,
-                      std::span(packed).first(static_cast<std::size_t>(newLength)));
-  edit.outcome = NameOutcome::kWritten;
+  // The resize has kept the record inside the pool, so the name's bytes lie in memory.
+  const bool written = game.image.setRange(
+      record->address + 1, std::span(packed).first(static_cast<std::size_t>(newLength)));
+  edit.outcome = written ? NameOutcome::kWritten : NameOutcome::kOutsidePool;
   return edit;
 }
 
@@ -92,7 +93,9 @@ std::optional<int> CycleClubColour(Game& game, int team) {
   const auto colour = game.image.byteAt(at);
   if (!colour) return std::nullopt;
   const auto ink = static_cast<std::uint8_t>((*colour + 1) & kInkMask);
-  game.image.setByte(at, static_cast<std::uint8_t>((*colour & ~kInkMask) | ink));
+  if (!game.image.setByte(at, static_cast<std::uint8_t>((*colour & ~kInkMask) | ink))) {
+    return std::nullopt;
+  }
   return ink;
 }
 

@@ -10,9 +10,10 @@
 
 namespace quintrell {
 
-/// The most characters the club-name box and a player-name box hold (their MaxLength).
-inline constexpr int kClubNameBoxCharacters = 16;
-inline constexpr int kPlayerNameBoxCharacters = 12;
+/// The most characters the club-name box and a player-name box hold (their MaxLength): as many
+/// as a club's or a player's name keeps.
+inline constexpr int kClubNameBoxCharacters = team_record::kNameCharacters;
+inline constexpr int kPlayerNameBoxCharacters = player_record::kMaxNameCharacters;
 /// The ink of a club's colour byte (TeamRecord + 26), which the colour swatch shows and cycles.
 inline constexpr std::uint8_t kInkMask = 0x07;
 

@@ -9,11 +9,13 @@ namespace {
 
 constexpr Address kPoolEnd = map::kPlayerPoolEnd;
 
-// Copies `count` bytes from `from` to `to`; the stretches may overlap.
-void MoveBytes(GameImage& image, Address from, Address to, std::size_t count) {
+// Copies `count` bytes from `from` to `to`; the stretches may overlap. False, with nothing
+// moved, when either lies outside memory.
+bool MoveBytes(GameImage& image, Address from, Address to, std::size_t count) {
   const auto source = image.range(from, count);
+  if (source.size() != count) return false;
   const std::vector<std::uint8_t> moved(source.begin(), source.end());
-  image.setRange(to, moved);
+  return image.setRange(to, moved);
 }
 
 // Adds `delta` to every non-zero squad pointer in (above, 0x97AD]. Each pointer is changed
@@ -31,7 +33,8 @@ void ShiftPointersAbove(GameImage& image, const EditorTables& tables, Address ab
   for (const Address at : places) {
     const auto pointer = image.wordAt(at);
     if (!pointer || *pointer <= above || *pointer > kPoolEnd) continue;
-    image.setWord(at, static_cast<std::uint16_t>(*pointer + delta));
+    // The pointer was just read, so the write lands where it lies.
+    static_cast<void>(image.setWord(at, static_cast<std::uint16_t>(*pointer + delta)));
   }
 }
 
@@ -65,17 +68,23 @@ ResizeOutcome ResizePlayerRecord(GameImage& image, const EditorTables& tables,
     const auto last = PoolLastUsed(image, FindHighestPlayerRecord(image, tables));
     const Address lastUsed = std::max(last.value_or(0), record.lastByte());
     if (lastUsed + growth > kPoolEnd) return ResizeOutcome::kNoRoom;
-    MoveBytes(image, tail, tail + growth, kPoolEnd - growth - tail + 1);
+    if (!MoveBytes(image, tail, tail + growth, kPoolEnd - growth - tail + 1)) {
+      return ResizeOutcome::kOutsidePool;
+    }
     ShiftPointersAbove(image, tables, r, static_cast<int>(growth));
   } else {
     if (RecordAboveRunsPastThePool(image, tables, r)) return ResizeOutcome::kOutsidePool;
     const auto shrink = static_cast<Address>(oldLength - newLength);
-    MoveBytes(image, tail, tail - shrink, kPoolEnd - tail + 1);
+    if (!MoveBytes(image, tail, tail - shrink, kPoolEnd - tail + 1)) {
+      return ResizeOutcome::kOutsidePool;
+    }
+    // The bytes freed at the pool's end, which lies in memory.
     const std::vector<std::uint8_t> zeros(shrink, 0);
-    image.setRange(kPoolEnd - shrink + 1, zeros);
+    static_cast<void>(image.setRange(kPoolEnd - shrink + 1, zeros));
     ShiftPointersAbove(image, tables, r, -static_cast<int>(shrink));
   }
-  image.setByte(r, static_cast<std::uint8_t>(newLength));
+  // The length byte is the record's first, which lies in the pool.
+  static_cast<void>(image.setByte(r, static_cast<std::uint8_t>(newLength)));
   return ResizeOutcome::kResized;
 }
 

@@ -66,7 +66,7 @@ bool MarkOf(const RepairMarks& marks, Repair repair) {
 
 bool ToggleRepair(Game& game, Repair repair, bool marked) {
   for (const RepairByte& byte : RepairBytes(repair)) {
-    game.image.setByte(byte.address, marked ? byte.unrepaired : byte.repaired);
+    game.image.setFixedByte(byte.address, marked ? byte.unrepaired : byte.repaired);
   }
   return !marked;
 }

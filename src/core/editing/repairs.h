@@ -13,7 +13,7 @@ enum class Repair { kPrinting, kJobOffer, kSpelling };
 
 /// One byte of a repair: its address and its two values.
 struct RepairByte {
-  Address address;
+  FixedAddress address;
   std::uint8_t repaired;
   std::uint8_t unrepaired;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "editing/control_numbers.h"
 #include "game.h"
 #include "image/pricing.h"
 
@@ -13,7 +14,7 @@ namespace quintrell {
 /// A club needs at least this many non-empty squad slots to give a player away.
 inline constexpr int kMinPlayersForTransfer = 14;
 /// The Tag of a name box whose row shows no player.
-inline constexpr int kEmptyRowTag = 999;
+using numbers::kEmptyRowTag;
 /// SelectedSlot's values besides a squad slot 0..17.
 inline constexpr int kNoSlotSelected = 99;
 inline constexpr int kEmptyRowSelected = kEmptyRowTag;

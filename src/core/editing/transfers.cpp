@@ -66,9 +66,10 @@ TransferOutcome TransferPlayer(Game& game, int source, int slot, int destination
   if (!GameImage::contains(from, 2) || !GameImage::contains(to, 2)) {
     return TransferOutcome::kOutsideMemory;
   }
-  game.image.setWord(to, static_cast<std::uint16_t>(record->address));
-  game.image.setWord(from, 0);
-  return TransferOutcome::kMoved;
+  // Both pointers lie in memory, so neither write can fail.
+  const bool moved = game.image.setWord(to, static_cast<std::uint16_t>(record->address)) &&
+                     game.image.setWord(from, 0);
+  return moved ? TransferOutcome::kMoved : TransferOutcome::kOutsideMemory;
 }
 
 }  // namespace quintrell

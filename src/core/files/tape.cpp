@@ -52,8 +52,8 @@ TapeNameProblem CheckTapeName(std::string_view text) {
   return TapeNameProblem::kNone;
 }
 
-std::array<std::uint8_t, 10> PadTapeName(std::string_view text) {
-  std::array<std::uint8_t, 10> name{};
+std::array<std::uint8_t, map::kTapeNameSize> PadTapeName(std::string_view text) {
+  std::array<std::uint8_t, map::kTapeNameSize> name{};
   name.fill(static_cast<std::uint8_t>(' '));
   for (std::size_t i = 0; i < name.size() && i < text.size(); ++i) {
     const auto c = static_cast<std::uint8_t>(text[i]);
@@ -62,8 +62,8 @@ std::array<std::uint8_t, 10> PadTapeName(std::string_view text) {
   return name;
 }
 
-void WriteTapeName(GameImage& image, const std::array<std::uint8_t, 10>& name) {
-  image.setRange(map::kTapeName, name);
+void WriteTapeName(GameImage& image, const std::array<std::uint8_t, map::kTapeNameSize>& name) {
+  image.setFixedRange(map::kTapeName, std::span(name));
 }
 
 std::uint16_t WordSum(const GameImage& image, Address start, int count) {
@@ -75,15 +75,15 @@ std::uint16_t WordSum(const GameImage& image, Address start, int count) {
 }
 
 std::vector<std::uint8_t> ExportDataTape(GameImage& image) {
-  image.setByte(map::kTapeMarker, map::kTapeMarkerValue);
-  image.setWord(map::kTapeHeaderSum, 0);
-  image.setWord(map::kTapeDataSum, WordSum(image, map::kDataAreaStart, kDataSumWords));
+  image.setFixedByte(map::kTapeMarker, map::kTapeMarkerValue);
+  image.setFixedWord(map::kTapeHeaderSum, 0);
+  image.setFixedWord(map::kTapeDataSum, WordSum(image, map::kDataAreaStart, kDataSumWords));
 
   std::vector<std::uint8_t> file;
   file.reserve(kTapeFileSize);
   AppendBlock(file, kHeaderFlag, image.range(map::kTapeName, kHeaderPayloadSize));
 
-  image.setWord(map::kTapeHeaderSum, WordSum(image, map::kTapeName, kHeaderSumWords));
+  image.setFixedWord(map::kTapeHeaderSum, WordSum(image, map::kTapeName, kHeaderSumWords));
   AppendBlock(file, kDataFlag, image.range(map::kDataAreaStart, map::kDataAreaSize));
   return file;
 }

@@ -11,7 +11,7 @@
 namespace quintrell {
 
 inline constexpr std::size_t kTapeFileSize = 14422;
-inline constexpr int kMaxTapeNameLength = 10;
+inline constexpr int kMaxTapeNameLength = static_cast<int>(map::kTapeNameSize);
 
 enum class TapeNameProblem {
   kNone,
@@ -31,10 +31,10 @@ enum class TapeNameProblem {
 
 /// The 10 bytes of a checked name: padded on the right with spaces, a..z turned into A..Z,
 /// every other byte unchanged (leading blanks stay).
-[[nodiscard]] std::array<std::uint8_t, 10> PadTapeName(std::string_view text);
+[[nodiscard]] std::array<std::uint8_t, map::kTapeNameSize> PadTapeName(std::string_view text);
 
 /// Writes the padded name to 0xCECE..0xCED7.
-void WriteTapeName(GameImage& image, const std::array<std::uint8_t, 10>& name);
+void WriteTapeName(GameImage& image, const std::array<std::uint8_t, map::kTapeNameSize>& name);
 
 /// Starts from 581 and adds `count` 16-bit little-endian words from `start`, keeping 16 bits.
 [[nodiscard]] std::uint16_t WordSum(const GameImage& image, Address start, int count);

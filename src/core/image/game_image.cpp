@@ -7,9 +7,18 @@ namespace quintrell {
 
 namespace {
 
-// image offset = game address − 0x3FE5; only called for addresses that contains() accepted.
+// image offset = game address − 0x3FE5; only called for addresses that contains() accepted, or
+// fixed ones.
 std::size_t OffsetOf(Address address) {
   return address - map::kOffsetBase;
+}
+
+// Writes the `width` low bytes of `value` at `at`, least significant first.
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value,
+                     std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) {
+    bytes[at + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+  }
 }
 
 }  // namespace
@@ -64,27 +73,34 @@ bool GameImage::setByte(Address address, std::uint8_t value) {
 
 bool GameImage::setWord(Address address, std::uint16_t value) {
   if (!contains(address, 2)) return false;
-  const std::size_t at = OffsetOf(address);
-  bytes_[at] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes_[at + 1] = static_cast<std::uint8_t>(value >> 8);
+  PutLittleEndian(bytes_, OffsetOf(address), value, 2);
   return true;
 }
 
 bool GameImage::setTriple(Address address, std::uint32_t value) {
   if (!contains(address, 3)) return false;
-  const std::size_t at = OffsetOf(address);
-  bytes_[at] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes_[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-  bytes_[at + 2] = static_cast<std::uint8_t>((value >> 16) & 0xFF);
+  PutLittleEndian(bytes_, OffsetOf(address), value, 3);
   return true;
 }
 
 bool GameImage::setRange(Address address, std::span<const std::uint8_t> values) {
   if (values.empty()) return contains(address, 0);
   if (!contains(address, values.size())) return false;
+  copyIn(address, values);
+  return true;
+}
+
+void GameImage::setFixedByte(FixedAddress address, std::uint8_t value) {
+  bytes_[OffsetOf(address)] = value;
+}
+
+void GameImage::setFixedWord(FixedAddress address, std::uint16_t value) {
+  PutLittleEndian(bytes_, OffsetOf(address), value, 2);
+}
+
+void GameImage::copyIn(Address address, std::span<const std::uint8_t> values) {
   std::copy(values.begin(), values.end(),
             bytes_.begin() + static_cast<std::ptrdiff_t>(OffsetOf(address)));
-  return true;
 }
 
 }  // namespace quintrell

@@ -104,7 +104,7 @@ std::uint8_t CharToPackedCode(char c) {
   return 0;
 }
 
-std::array<std::uint8_t, 10> EncodeTeamName(std::string_view teamNameText) {
+std::array<std::uint8_t, team_record::kNameBytes> EncodeTeamName(std::string_view teamNameText) {
   return Encode<team_record::kNameBytes>(teamNameText, team_record::kNameCharacters);
 }
 

@@ -36,7 +36,8 @@ void AppendPackedCode(std::string& nameBuffer, int code);
 
 /// Packs up to 16 characters into the 10 bytes of a club name; characters after the 16th are
 /// ignored, missing ones are spaces.
-[[nodiscard]] std::array<std::uint8_t, 10> EncodeTeamName(std::string_view teamNameText);
+[[nodiscard]] std::array<std::uint8_t, team_record::kNameBytes> EncodeTeamName(
+    std::string_view teamNameText);
 
 /// Packs up to 12 characters into 8 bytes; bits not covered by a character are 0. The record
 /// uses the first PackedLength(characters) of them.

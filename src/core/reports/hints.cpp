@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "editing/limits.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
 #include "image/pricing.h"
@@ -11,8 +12,6 @@
 namespace quintrell {
 
 namespace {
-
-constexpr int kPossibleStrength = 255;
 
 // What the scan of the league collects for one report.
 struct Scan {
@@ -119,7 +118,7 @@ Scan ScanLeague(const Game& game, RankingsMode mode, const HintInputs& inputs,
         }
         CollectClub(scan, image, record);
         scan.strengthSum += fields.strength;
-        scan.possibleStrength += kPossibleStrength;
+        scan.possibleStrength += limits::kStrength.last;
         scan.clubValuation += ComputePlayerValue(game.copies, division, levels);
         scan.wageSum += wage;
         scan.possibleWages += possibleWage;

@@ -71,9 +71,13 @@ void WriteDivision(Game& game, int division, const LeagueTable& table,
   for (int i = 0; i < kTeams; ++i) {
     const auto row = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
     const Address record = table.clubRecord[row];
-    game.image.setWord(BlockEntryAddress(division, i), static_cast<std::uint16_t>(record));
-    game.image.setByte(record + team_record::kDivisionAndPosition,
-                       static_cast<std::uint8_t>(division * kDivisionTagStep + i + 1));
+    // The block lies in the team pointer table; a record outside memory (a damaged pointer)
+    // has no position byte to write.
+    static_cast<void>(
+        game.image.setWord(BlockEntryAddress(division, i), static_cast<std::uint16_t>(record)));
+    static_cast<void>(
+        game.image.setByte(record + team_record::kDivisionAndPosition,
+                           static_cast<std::uint8_t>(division * kDivisionTagStep + i + 1)));
     const auto team = static_cast<std::size_t>(firstTeam + i);
     game.tables.teamRecordAddress[team] = record;
     game.tables.squadTableAddress[team] = record + team_record::kSquad;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "image/known_bytes.h"
 #include "image/player_pool.h"
 #include "reports/club_diff.h"
+#include "reports/known_bytes.h"
 #include "reports/scout_report.h"
 
 namespace quintrell {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "editing/control_numbers.h"
+#include "editing/limits.h"
 #include "editing/selection.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
@@ -29,26 +31,6 @@ constexpr std::array<Rgb, 16> kPalette = {{
     {255, 255, 0},
     {255, 255, 255},
 }};
-
-// Edit box numbers of the squad columns, for row 0; row k is the number + k.
-constexpr int kNameBox = 2;
-constexpr int kGroundBox = 20;
-constexpr int kGateBox = 21;
-constexpr int kPositionBox = 22;
-constexpr int kWageBox = 40;
-constexpr int kWageElementBox = 58;
-constexpr int kManagedNameBox = 62;
-constexpr int kManagedBalanceBox = 63;
-constexpr int kRatingBox = 64;
-constexpr int kStrengthBox = 65;
-constexpr int kBalanceBox = 83;
-constexpr int kValuationElementBox = 84;
-
-// The arrows' own limits, from the window's form.
-constexpr int kWageArrowMin = 1, kWageArrowMax = 255;
-constexpr int kValuationArrowMin = 1, kValuationArrowMax = 500;
-constexpr int kValuationStep = 5;
-constexpr int kGroundArrowMin = 1, kGroundArrowMax = 250;
 
 // One player as the squad rows list him.
 struct ListedRow {
@@ -77,12 +59,13 @@ std::optional<ListedRow> RowOf(const Game& game, int team, int slot) {
 // any other code are not listed.
 std::vector<ListedRow> ListSquad(const Game& game, int team) {
   std::vector<ListedRow> rows;
-  for (int position = 1; position <= 11; ++position) {
-    for (int slot = 0; slot < map::kSquadSlots; ++slot) {
-      const auto row = RowOf(game, team, slot);
-      if (row && row->fields.position() == position) rows.push_back(*row);
-    }
+  for (int slot = 0; slot < map::kSquadSlots; ++slot) {
+    const auto row = RowOf(game, team, slot);
+    if (row && limits::kPosition.contains(row->fields.position())) rows.push_back(*row);
   }
+  std::stable_sort(rows.begin(), rows.end(), [](const ListedRow& a, const ListedRow& b) {
+    return a.fields.position() < b.fields.position();
+  });
   return rows;
 }
 
@@ -120,10 +103,10 @@ ArrowState Bounded(int value, int min, int max, int lowest, int highest) {
 // is reachable: after a neighbour of 1234 the arrows stop at 247 (1235), not at 246 (1230),
 // which would put the element below its neighbour.
 int ValuationPosition(int value) {
-  return value / kValuationStep;
+  return value / limits::kValuationStep;
 }
 int ValuationLowerBound(int neighbour) {
-  return (neighbour + kValuationStep - 1) / kValuationStep;
+  return (neighbour + limits::kValuationStep - 1) / limits::kValuationStep;
 }
 
 }  // namespace
@@ -146,13 +129,17 @@ ElementGroupView ShowElementGroup(const GameImage& image, int division) {
     view.valuationText[i] = std::to_string(valuation[i]);
   }
   for (std::size_t i = 0; i < 4; ++i) {
-    const int wageMin = i == 0 ? kWageArrowMin : wage[i - 1];
-    const int wageMax = i == 3 ? kWageArrowMax : wage[i + 1];
-    view.wageArrows[i] = Bounded(wage[i], wageMin, wageMax, kWageArrowMin, kWageArrowMax);
-    const int valuationMin = i == 0 ? kValuationArrowMin : ValuationLowerBound(valuation[i - 1]);
-    const int valuationMax = i == 3 ? kValuationArrowMax : ValuationPosition(valuation[i + 1]);
-    view.valuationArrows[i] = Bounded(ValuationPosition(valuation[i]), valuationMin, valuationMax,
-                                      kValuationArrowMin, kValuationArrowMax);
+    const int wageMin = i == 0 ? limits::kWageArrows.first : wage[i - 1];
+    const int wageMax = i == 3 ? limits::kWageArrows.last : wage[i + 1];
+    view.wageArrows[i] =
+        Bounded(wage[i], wageMin, wageMax, limits::kWageArrows.first, limits::kWageArrows.last);
+    const int valuationMin =
+        i == 0 ? limits::kValuationArrows.first : ValuationLowerBound(valuation[i - 1]);
+    const int valuationMax =
+        i == 3 ? limits::kValuationArrows.last : ValuationPosition(valuation[i + 1]);
+    view.valuationArrows[i] =
+        Bounded(ValuationPosition(valuation[i]), valuationMin, valuationMax,
+                limits::kValuationArrows.first, limits::kValuationArrows.last);
   }
   return view;
 }
@@ -168,7 +155,7 @@ TeamSummary SummaryOf(const Game& game, int team, const std::vector<ListedRow>& 
   for (const ListedRow& row : rows) {
     ++s.listedPlayers;
     s.teamStrengthTotal += row.fields.strength;
-    s.teamStrengthMax += 255;
+    s.teamStrengthMax += limits::kStrength.last;
     s.teamWageMax += 4 * highestWage;
     s.teamWageTotal += row.wage;
     s.teamValue += row.value;
@@ -255,29 +242,31 @@ TeamView ShowTeam(const Game& game, int team, const Locale& locale) {
   // it is shown like "no managed club" rather than followed past the team pointer table.
   const int managed = image.byteOr0(map::kManagedTeam);
   if (managed >= 1 && managed <= map::kTeams) {
-    edit(kRatingBox) = std::to_string(image.wordOr0(map::kManagerRating) / map::kRatingScale);
+    edit(numbers::kRatingBox) =
+        std::to_string(image.wordOr0(map::kManagerRating) / map::kRatingScale);
     const Address managedRecord =
         image.wordOr0(map::kTeamPointerTable + 2 * static_cast<Address>(managed - 1));
-    edit(kManagedNameBox) = Trim(ProcessTeamName(image, managedRecord));
+    edit(numbers::kManagedNameBox) = Trim(ProcessTeamName(image, managedRecord));
     view.upDown44 = managed;
-    edit(kManagedBalanceBox) = std::to_string(image.tripleOr0(
+    edit(numbers::kManagedBalanceBox) = std::to_string(image.tripleOr0(
         game.tables.teamRecordAddress[static_cast<std::size_t>(managed)] + team_record::kBalance));
   } else {
-    edit(kManagedNameBox) = edit(kManagedBalanceBox) = edit(kRatingBox) = "n/a";
+    edit(numbers::kManagedNameBox) = edit(numbers::kManagedBalanceBox) = edit(numbers::kRatingBox) =
+        "n/a";
   }
 
   // A capacity stored as 0 or above 250 (a damaged or foreign snapshot) is shown as it is; the
   // ground arrows stand at 1 or 250 for it, so the first click stores 1 or 2, 249 or 250.
   const int capacity = image.byteOr0(record + team_record::kCapacity);
-  edit(kGroundBox) = std::to_string(capacity) + "000";
-  view.upDown20 = std::clamp(capacity, kGroundArrowMin, kGroundArrowMax);
-  edit(kGateBox) = std::to_string(image.wordOr0(record + team_record::kAverageGate));
-  edit(kBalanceBox) = std::to_string(image.tripleOr0(record + team_record::kBalance));
+  edit(numbers::kGroundBox) = std::to_string(capacity) + "000";
+  view.upDown20 = std::clamp(capacity, limits::kGroundCapacity.first, limits::kGroundCapacity.last);
+  edit(numbers::kGateBox) = std::to_string(image.wordOr0(record + team_record::kAverageGate));
+  edit(numbers::kBalanceBox) = std::to_string(image.tripleOr0(record + team_record::kBalance));
 
   view.elements = ShowElementGroup(image, division);
   for (std::size_t i = 0; i < 4; ++i) {
-    edit(kWageElementBox + static_cast<int>(i)) = view.elements.wageText[i];
-    edit(kValuationElementBox + static_cast<int>(i)) = view.elements.valuationText[i];
+    edit(numbers::kWageElementBox + static_cast<int>(i)) = view.elements.wageText[i];
+    edit(numbers::kValuationElementBox + static_cast<int>(i)) = view.elements.valuationText[i];
   }
 
   view.nameTag.fill(kEmptyRowTag);
@@ -285,13 +274,13 @@ TeamView ShowTeam(const Game& game, int team, const Locale& locale) {
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const ListedRow& r = rows[row];
     const int k = static_cast<int>(row);
-    edit(kPositionBox + k) = std::to_string(r.fields.position());
+    edit(numbers::kPositionBox + k) = std::to_string(r.fields.position());
     view.nameTag[row] = r.slot;
-    edit(kStrengthBox + k) = std::to_string(r.fields.strength);
+    edit(numbers::kStrengthBox + k) = std::to_string(r.fields.strength);
     view.currentLevels = r.levels;
-    edit(kWageBox + k) = std::to_string(r.wage);
+    edit(numbers::kWageBox + k) = std::to_string(r.wage);
     view.levelArrows[row] = LevelTotal(r.levels);
-    edit(kNameBox + k) =
+    edit(numbers::kNameBox + k) =
         TrimRight(DecodePlayerName(image, r.record.address, r.record.nameLength, false));
   }
 

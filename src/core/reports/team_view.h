@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/control_numbers.h"
 #include "game.h"
 #include "image/pricing.h"
 #include "user_locale.h"
@@ -53,7 +54,7 @@ struct TeamSummary {
 struct TeamView {
   int team = 1;
   /// Edit1..Edit87 by number (index 0 unused); every box ShowTeam does not fill is empty.
-  std::array<std::string, 88> edit;
+  std::array<std::string, numbers::kLastEdit + 1> edit;
   /// The Tag of name boxes Edit2..Edit19 by row 0..17: the squad slot shown, or 999.
   std::array<int, map::kSquadSlots> nameTag{};
   /// UpDown22..UpDown39 by row: the level total of the row's player; nullopt for an empty row,

@@ -14,6 +14,7 @@
 
 #include "editing/attributes.h"
 #include "editing/ground.h"
+#include "editing/limits.h"
 #include "editing/names.h"
 #include "image/packed_text.h"
 #include "image/player_pool.h"
@@ -153,12 +154,15 @@ class RowReader {
   RowReader(const Header& header, const SheetRow& row) : header_(header), row_(row) {}
 
   [[nodiscard]] int line() const { return row_.line; }
-  [[nodiscard]] bool has(Column column) const { return header_.has(column); }
+  // Whether the row gives the column: the header names it and the row reaches it (a row cut
+  // short after its last filled cell gives none of the columns after it).
+  [[nodiscard]] bool has(Column column) const {
+    return header_.has(column) && index(column) < row_.cells.size();
+  }
 
   [[nodiscard]] std::string text(Column column) const {
-    const auto index = static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
-    if (!has(column) || index >= row_.cells.size()) return {};
-    return Trim(row_.cells[index]);
+    if (!has(column)) return {};
+    return Trim(row_.cells[index(column)]);
   }
 
   // False for a row whose cells are all empty; refuses a filled cell in a column without a name.
@@ -261,16 +265,13 @@ class RowReader {
                        (cell.empty() ? std::string("an empty cell") : InQuotes(cell)));
   }
 
+  [[nodiscard]] std::size_t index(Column column) const {
+    return static_cast<std::size_t>(header_.index[static_cast<std::size_t>(column)]);
+  }
+
   const Header& header_;
   const SheetRow& row_;
 };
-
-bool IsPlayerOnly(Column column) {
-  return IsPlayerColumn(column);
-}
-bool IsClubOnly(Column column) {
-  return IsClubColumn(column);
-}
 
 // The whole table read and checked against the game before the import.
 struct Changes {
@@ -307,10 +308,11 @@ class TableReader {
       readClub(row);
     } else if (kind == kPlayerRowKind) {
       readPlayer(row);
+    } else if (kind.empty()) {
+      row.refuse(Column::kRow, "the cell is empty; it must say " + InQuotes(kClubRowKind) + " or " +
+                                   InQuotes(kPlayerRowKind));
     } else {
-      row.refuse(Column::kRow, (kind.empty() ? std::string("the cell is empty")
-                                             : InQuotes(row.text(Column::kRow)) + " is") +
-                                   (kind.empty() ? "; it must say " : " neither ") +
+      row.refuse(Column::kRow, InQuotes(row.text(Column::kRow)) + " is neither " +
                                    InQuotes(kClubRowKind) + " nor " + InQuotes(kPlayerRowKind));
     }
   }
@@ -321,7 +323,7 @@ class TableReader {
 
   void readClub(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsPlayerOnly, "club");
+    row.othersEmpty(IsPlayerColumn, "club");
     if (!row.text(Column::kSlot).empty()) {
       row.refuse(Column::kSlot, "a club row has no slot; the cell must be empty");
     }
@@ -340,10 +342,10 @@ class TableReader {
     if (row.has(Column::kClubName)) newNames_[team] = row.text(Column::kClubName);
     row.readOnlyNumber(Column::kDivision, DivisionOfTeam(team));
     change.capacity = capacity(row, image.byteOr0(at + team_record::kCapacity));
-    change.gate =
-        row.figure(Column::kGate, image.wordOr0(at + team_record::kAverageGate), 1, kHighestGate);
-    change.balance = row.figure(Column::kBalance, image.tripleOr0(at + team_record::kBalance), 1,
-                                kHighestBalance);
+    change.gate = row.figure(Column::kGate, image.wordOr0(at + team_record::kAverageGate),
+                             limits::kAverageGate.first, limits::kAverageGate.last);
+    change.balance = row.figure(Column::kBalance, image.tripleOr0(at + team_record::kBalance),
+                                limits::kBalance.first, limits::kBalance.last);
     change.ink = row.figure(Column::kColour, image.byteOr0(at + team_record::kColour) & kInkMask, 0,
                             kHighestInk);
     if (change.name || change.capacity || change.gate || change.balance || change.ink) {
@@ -360,13 +362,13 @@ class TableReader {
       row.refuse(Column::kCapacity, cell + " is not a whole number of thousands");
     }
     return row.figure(Column::kCapacity, std::int64_t{stored} * kPlacesPerCapacityUnit,
-                      std::int64_t{kLowestCapacity} * kPlacesPerCapacityUnit,
-                      std::int64_t{kHighestCapacity} * kPlacesPerCapacityUnit);
+                      std::int64_t{limits::kGroundCapacity.first} * kPlacesPerCapacityUnit,
+                      std::int64_t{limits::kGroundCapacity.last} * kPlacesPerCapacityUnit);
   }
 
   void readPlayer(const RowReader& row) {
     const int team = row.identifier(Column::kClub, 1, map::kTeams, "a club number");
-    row.othersEmpty(IsClubOnly, "player");
+    row.othersEmpty(IsClubColumn, "player");
     const int slot = row.identifier(Column::kSlot, 0, map::kSquadSlots - 1, "a squad slot");
     const std::vector<int>& listed = listed_[static_cast<std::size_t>(team)];
     const auto player = SquadPlayer(game_.image, game_.tables, team, slot);
@@ -401,9 +403,10 @@ class TableReader {
     change.name = row.name(
         Column::kName, DecodePlayerName(game_.image, player->address, player->nameLength, false),
         kPlayerNameBoxCharacters);
-    change.position =
-        row.figure(Column::kPosition, fields.position(), kFirstPosition, kLastPosition);
-    change.strength = row.figure(Column::kStrength, fields.strength, 0, kHighestStrength);
+    change.position = row.figure(Column::kPosition, fields.position(), limits::kPosition.first,
+                                 limits::kPosition.last);
+    change.strength = row.figure(Column::kStrength, fields.strength, limits::kStrength.first,
+                                 limits::kStrength.last);
     if (change.name || change.position || change.strength) changes_.players.push_back(change);
   }
 

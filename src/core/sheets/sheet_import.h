@@ -29,11 +29,11 @@ struct SheetRefusal {
 
 /// `game` with every cell of the table that differs from it applied through the edits the
 /// window's handlers make, or the first refusal, with nothing applied. `rows[0]` is the header
-/// row; the columns may come in any order, and any but row, club and slot may be left out; rows
-/// of only empty cells are skipped; rows come in any order and a club or player without a row
-/// keeps what he has. The club number and slot say which club or player a row is: they are
-/// never edited (a player changes club only by a transfer), and a row naming no listed player,
-/// or the same club or player as another row, is refused.
+/// row; the columns may come in any order, and any but row, club and slot may be left out (and so
+/// may the cells after a row's last filled one); rows of only empty cells are skipped; rows come in
+/// any order and a club or player without a row keeps what he has. The club number and slot say
+/// which club or player a row is: they are never edited (a player changes club only by a transfer),
+/// and a row naming no listed player, or the same club or player as another row, is refused.
 ///
 /// Every cell is checked first, in the file's order: the read-only columns (wage, price, games,
 /// goals, injured, division, and the club name of a player row, which may also be the name the

@@ -20,8 +20,6 @@
 #include "game.h"
 #include "help/help_menu.h"
 #include "history/history_area.h"
-#include "image/editor_tables.h"
-#include "image/pricing.h"
 #include "leagues/leagues_area.h"
 #include "lists/list_popup.h"
 #include "managed/managed_area.h"
@@ -160,16 +158,13 @@ void TForm1::readSnapshot(const QString& path) {
 }
 
 void TForm1::acceptSnapshot(GameImage image) {
-  // The bytes read become the image; then the load-time steps run in their order.
-  Game& game = state_.game.emplace();
-  game.image = std::move(image);
+  // The bytes read become the game as the core loads it; then the window's own load-time steps
+  // run in their order.
+  state_.game.emplace(LoadGame(std::move(image)));
   ResetHintsBox();
   ShowFixesMarks();
-  game.copies = RefreshElementCopies(game.image);
-  game.tables = BuildEditorTables(game.image);
   CaptionTeamItems();
   TagLeaguesItems();
-  KeepLoadTotals(game);
   ShowFirstTeam();
   GoldenBootRule();
   ShowEditingLayout();
@@ -190,8 +185,7 @@ void TForm1::ShowFixesMarks() {
 }
 
 void TForm1::CaptionTeamItems() {
-  Game& game = *state_.game;
-  game.teamCaption = quintrell::CaptionTeamItems(game.image, game.tables);
+  const Game& game = *state_.game;
   for (int team = 1; team <= map::kTeams; ++team) {
     SetTeamItemCaption(menu_, team, game.teamCaption[team]);
   }

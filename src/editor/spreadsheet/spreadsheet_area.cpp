@@ -26,9 +26,6 @@ namespace {
 
 constexpr const char* kOverwriteCaption = "Overwrite?";
 constexpr const char* kOverwriteText = "Spreadsheet already exists. Overwrite?";
-// Far more than a spreadsheet of the whole league takes; a larger file is no such spreadsheet
-// and is refused rather than read in part.
-constexpr std::size_t kSpreadsheetLimit = std::size_t{16} << 20;
 constexpr const char* kTooLargeText = "The file is too large to be a spreadsheet of the league.";
 
 }  // namespace
@@ -69,8 +66,8 @@ void SpreadsheetArea::ImportSpreadsheet1Click() {
   const std::optional<QString> path = prompts_.openSpreadsheetPath();
   if (!path || path->isEmpty()) return;
   std::vector<std::uint8_t> bytes;
-  const FileResult read = ReadWholeFile(*path, bytes, kSpreadsheetLimit + 1);
-  if (!read.ok || bytes.size() > kSpreadsheetLimit) {
+  const FileResult read = ReadWholeFile(*path, bytes, kSpreadsheetReadLimit + 1);
+  if (!read.ok || bytes.size() > kSpreadsheetReadLimit) {
     prompts_.error(
         PlatformFailureCaption(),
         CannotOpenText(*path, read.ok ? QString::fromLatin1(kTooLargeText) : read.error));

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "editing/limits.h"
+#include "editing/names.h"
 #include "window/fonts.h"
 #include "window/shape.h"
 #include "window/splash_picture.h"
@@ -37,36 +39,47 @@ constexpr int kElementTop = 24;
 constexpr int kElementStep = 24;
 
 constexpr EditFamily kEdits[] = {
-    {1, 1, 32, 8, 264, 27, 0, 16, false, 16, Parent::kClient, false},
-    {2, 18, 32, kRowTop, 188, kRowHeight, kRowHeight, 12, false, 16, Parent::kClient, true},
-    {22, 18, 8, kRowTop, 24, kRowHeight, kRowHeight, 2, false, 16, Parent::kClient, true},
-    {65, 18, 220, kRowTop, 34, kRowHeight, kRowHeight, 3, false, 16, Parent::kClient, true},
-    {40, 18, 254, kRowTop, 42, kRowHeight, kRowHeight, 0, true, 16, Parent::kClient, true},
-    {20, 1, 443, 102, 80, 27, 0, 0, true, 16, Parent::kClient, false},
-    {21, 1, 443, 129, 80, 27, 0, 5, false, 16, Parent::kClient, false},
-    {83, 1, 443, 156, 80, 27, 0, 8, false, 16, Parent::kClient, false},
-    {58, 4, 20, kElementTop, 34, 27, kElementStep, 0, true, 16, Parent::kGroupBox1, false},
-    {84, 4, 78, kElementTop, 52, 27, kElementStep, 0, true, 16, Parent::kGroupBox1, false},
-    {62, 1, 24, 24, 168, 22, 0, 0, true, 11, Parent::kGroupBox2, false},
-    {63, 1, 24, 46, 121, 27, 0, 8, false, 16, Parent::kGroupBox2, false},
-    {64, 1, 24, 73, 121, 27, 0, 3, false, 16, Parent::kGroupBox2, false},
+    {1, 1, 32, 8, 264, 27, 0, kClubNameBoxCharacters, false, 16, Parent::kClient, false},
+    {numbers::kNameBox, numbers::kRows, 32, kRowTop, 188, kRowHeight, kRowHeight,
+     kPlayerNameBoxCharacters, false, 16, Parent::kClient, true},
+    {numbers::kPositionBox, numbers::kRows, 8, kRowTop, 24, kRowHeight, kRowHeight, 2, false, 16,
+     Parent::kClient, true},
+    {numbers::kStrengthBox, numbers::kRows, 220, kRowTop, 34, kRowHeight, kRowHeight, 3, false, 16,
+     Parent::kClient, true},
+    {numbers::kWageBox, numbers::kRows, 254, kRowTop, 42, kRowHeight, kRowHeight, 0, true, 16,
+     Parent::kClient, true},
+    {numbers::kGroundBox, 1, 443, 102, 80, 27, 0, 0, true, 16, Parent::kClient, false},
+    {numbers::kGateBox, 1, 443, 129, 80, 27, 0, 5, false, 16, Parent::kClient, false},
+    {numbers::kBalanceBox, 1, 443, 156, 80, 27, 0, 8, false, 16, Parent::kClient, false},
+    {numbers::kWageElementBox, numbers::kElements, 20, kElementTop, 34, 27, kElementStep, 0, true,
+     16, Parent::kGroupBox1, false},
+    {numbers::kValuationElementBox, numbers::kElements, 78, kElementTop, 52, 27, kElementStep, 0,
+     true, 16, Parent::kGroupBox1, false},
+    {numbers::kManagedNameBox, 1, 24, 24, 168, 22, 0, 0, true, 11, Parent::kGroupBox2, false},
+    {numbers::kManagedBalanceBox, 1, 24, 46, 121, 27, 0, 8, false, 16, Parent::kGroupBox2, false},
+    {numbers::kRatingBox, 1, 24, 73, 121, 27, 0, 3, false, 16, Parent::kGroupBox2, false},
 };
 
 struct UpDownFamily {
   int first, count;
   int x, y, width, height, step;
-  int min, max, position;
+  ValueRange range;
+  int position;
   Parent parent;
   bool tagged;  // Tag = row or element
 };
 
 constexpr UpDownFamily kUpDowns[] = {
-    {1, 1, 296, 8, 17, 27, 0, 1, 66, 1, Parent::kClient, false},
-    {22, 18, 296, kRowTop, 17, kRowHeight, kRowHeight, 0, 12, 0, Parent::kClient, true},
-    {20, 1, 523, 102, 17, 27, 0, 1, 250, 1, Parent::kClient, false},
-    {40, 4, 54, kElementTop, 17, 27, kElementStep, 1, 255, 1, Parent::kGroupBox1, true},
-    {2, 4, 130, kElementTop, 17, 27, kElementStep, 1, 500, 5, Parent::kGroupBox1, true},
-    {44, 1, 192, 24, 17, 22, 0, 1, 66, 1, Parent::kGroupBox2, false},
+    {1, 1, 296, 8, 17, 27, 0, limits::kTeamNumber, 1, Parent::kClient, false},
+    {numbers::kLevelArrows, numbers::kRows, 296, kRowTop, 17, kRowHeight, kRowHeight,
+     limits::kLevelTotal, limits::kLevelTotal.first, Parent::kClient, true},
+    {20, 1, 523, 102, 17, 27, 0, limits::kGroundCapacity, 1, Parent::kClient, false},
+    {numbers::kWageArrows, numbers::kElements, 54, kElementTop, 17, 27, kElementStep,
+     limits::kWageArrows, 1, Parent::kGroupBox1, true},
+    {numbers::kValuationArrows, numbers::kElements, 130, kElementTop, 17, 27, kElementStep,
+     limits::kValuationArrows, 5, Parent::kGroupBox1, true},
+    {44, 1, 192, 24, 17, 22, 0, limits::kTeamNumber, limits::kTeamNumber.first, Parent::kGroupBox2,
+     false},
 };
 constexpr int kFirstValuationArrowsStart = 6;  // UpDown2 starts at 6, its neighbours at 5
 
@@ -156,8 +169,8 @@ void BuildUpDowns(FormControls& c) {
   for (const UpDownFamily& family : kUpDowns) {
     for (int i = 0; i < family.count; ++i) {
       const int number = family.first + i;
-      auto* arrows =
-          new UpDown(family.min, family.max, family.position, ParentOf(c, family.parent));
+      auto* arrows = new UpDown(family.range.first, family.range.last, family.position,
+                                ParentOf(c, family.parent));
       arrows->setObjectName(QStringLiteral("UpDown%1").arg(number));
       arrows->setGeometry(family.x, family.y + i * family.step, family.width, family.height);
       SetTag(arrows, family.tagged ? i : 0);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "editing/control_numbers.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -19,27 +21,8 @@ namespace quintrell::editor {
 class Shape;
 class UpDown;
 
-/// The first number of each family of like controls; a squad row r or an element i adds to it.
-namespace numbers {
-inline constexpr int kRows = 18;
-inline constexpr int kNameBox = 2;       // Edit2..Edit19
-inline constexpr int kPositionBox = 22;  // Edit22..Edit39
-inline constexpr int kWageBox = 40;      // Edit40..Edit57
-inline constexpr int kStrengthBox = 65;  // Edit65..Edit82
-inline constexpr int kLevelArrows = 22;  // UpDown22..UpDown39
-inline constexpr int kElements = 4;
-inline constexpr int kWageElementBox = 58;       // Edit58..Edit61
-inline constexpr int kValuationElementBox = 84;  // Edit84..Edit87
-inline constexpr int kWageArrows = 40;           // UpDown40..UpDown43
-inline constexpr int kValuationArrows = 2;       // UpDown2..UpDown5
-inline constexpr int kCountLabel = 7;            // Label7..Label10
-inline constexpr int kLastEdit = 87;
-inline constexpr int kLastUpDown = 44;
-inline constexpr int kLastLabel = 18;
-inline constexpr int kLastButton = 5;
-/// The name boxes' Tag for a row without a player.
-inline constexpr int kEmptyRowTag = 999;
-}  // namespace numbers
+/// The controls' numbers, which the core's results are indexed by.
+namespace numbers = quintrell::numbers;
 
 /// Every control of the window, each named (QObject::objectName) as the game's editor names it
 /// ("Edit65", "UpDown22", "Label13"), in arrays indexed by the control's number (index 0 and

@@ -1,5 +1,5 @@
 // The Quintrell Editor — every byte of game memory that the editor decodes.
-#include "image/known_bytes.h"
+#include "reports/known_bytes.h"
 
 #include <algorithm>
 #include <array>

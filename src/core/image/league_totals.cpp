@@ -1,5 +1,5 @@
 // The Quintrell Editor — club totals, league sums and ranks.
-#include "reports/league_totals.h"
+#include "image/league_totals.h"
 
 #include "image/player_pool.h"
 
