@@ -1,4 +1,6 @@
 // The Quintrell Editor — export SNAPSHOT FILE: the league's players and clubs as a CSV file.
+#include <QFileInfo>
+
 #include "cli.h"
 #include "commands.h"
 #include "file_io.h"
@@ -9,8 +11,9 @@
 namespace quintrell::cli {
 
 int RefuseFile(QTextStream& err, const QString& path, const QString& reason) {
-  // A reason that names the file already (a refused snapshot's) is not given its name twice.
-  return Refuse(err, NamedReason(path, reason));
+  err << "quintrell: " << NamedReason(path, reason) << '\n';
+  err.flush();
+  return kRefused;
 }
 
 int RunExport(const CommandLine& line) {
@@ -19,6 +22,14 @@ int RunExport(const CommandLine& line) {
   std::variant<Game, LoadRefusal> loaded = LoadSnapshotFile(snapshotPath, line.streams);
   if (const auto* refusal = std::get_if<LoadRefusal>(&loaded)) {
     return RefuseFile(line.err, snapshotPath, refusal->reason);
+  }
+  // A slip of the keyboard must not put the league's table in place of the game itself.
+  const QFileInfo snapshotFile(snapshotPath);
+  if (!IsStandardStream(snapshotPath) && !IsStandardStream(filePath) && snapshotFile.exists() &&
+      snapshotFile.canonicalFilePath() == QFileInfo(filePath).canonicalFilePath()) {
+    return RefuseFile(line.err, filePath,
+                      QStringLiteral("the spreadsheet file would replace the snapshot it is made "
+                                     "from; nothing was written."));
   }
   const QByteArray csv = ExportSpreadsheet(std::get<Game>(loaded));
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.constData()),
