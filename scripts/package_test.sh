@@ -84,6 +84,16 @@ check "quintrell loads the sample"
 "$usr/bin/quintrell" check "$sample" >/dev/null ||
   fail "the installed quintrell did not load the sample league"
 passed
+# The emulator formats come from the format module, in the package's own folder of libraries,
+# which the installed programs find from their own folder.
+module=$(find "$usr/lib" -path '*/quintrell-editor/quintrell-formats.so')
+[[ -n $module ]] || fail "the format module is not installed in a folder of the package's own"
+[[ ! -x $module ]] || fail "$module is executable"
+"$usr/bin/quintrell" edit "$sample" "$scratch/sample.z80" club-name 1 "ZED CITY" >/dev/null ||
+  fail "the installed quintrell did not write a .z80"
+"$usr/bin/quintrell" view "$scratch/sample.z80" 1 | grep -q "ZED CITY" ||
+  fail "the installed quintrell did not read the .z80 it wrote"
+passed
 
 # The desktop entry and the snapshot type.
 check "the desktop entry"
@@ -178,6 +188,8 @@ check "the dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt: $depends"
 grep -q 'libc6' <<<"$depends" || fail "the package's dependencies were not found by shlibdeps: $depends"
+# libspectrum is loaded when a file needs it, by the format module: a dependency all the same.
+grep -q 'libspectrum8' <<<"$depends" || fail "the package does not depend on libspectrum: $depends"
 grep -Eq '(^|, )fonts-liberation($|,| )' <<<"$depends" || fail "the package does not depend on fonts-liberation"
 passed
 

@@ -2,8 +2,9 @@
 #include "library_version.h"
 
 #include "format_library.h"
+#include "library_formats.h"
 
-namespace quintrell {
+namespace quintrell::library {
 
 std::string FormatLibraryVersion() {
   spectrum::Use();
@@ -11,4 +12,4 @@ std::string FormatLibraryVersion() {
   return version != nullptr ? std::string(version) : std::string();
 }
 
-}  // namespace quintrell
+}  // namespace quintrell::library

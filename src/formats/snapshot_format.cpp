@@ -3,26 +3,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <utility>
 
 #include "files/snapshot.h"
 #include "format_library.h"
 #include "image/memory_map.h"
+#include "library_formats.h"
 #include "project_version.h"
+#include "sna_file.h"
 #include "sna_header.h"
 
-namespace quintrell {
+namespace quintrell::library {
 namespace {
 
 using spectrum::kPageSize;
 using spectrum::kSnaHeaderSize;
-
-// The lengths of a 128K .sna: one page fewer when the page at 0xC000 is 2 or 5 (it is then in
-// the file only once), else all eight.
-constexpr std::size_t kSna128Short = map::kSnapshotSize + 4 + 5 * kPageSize;
-constexpr std::size_t kSna128Long = map::kSnapshotSize + 4 + 6 * kPageSize;
 
 constexpr std::uint16_t kRamStart = 0x4000;
 constexpr std::uint8_t kPageBits = 0x07;
@@ -44,18 +40,6 @@ std::optional<SnapshotFormat> IdentifiedFormat(std::span<const std::uint8_t> byt
   if (type == LIBSPECTRUM_ID_SNAPSHOT_Z80) return SnapshotFormat::kZ80;
   if (type == LIBSPECTRUM_ID_SNAPSHOT_SZX) return SnapshotFormat::kSzx;
   return std::nullopt;
-}
-
-bool HasSnaExtension(std::string_view name) {
-  if (name.size() < 4) return false;
-  std::string end(name.substr(name.size() - 4));
-  std::transform(end.begin(), end.end(), end.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return end == ".sna";
-}
-
-bool HasSnaLength(std::size_t size) {
-  return size == map::kSnapshotSize || size == kSna128Short || size == kSna128Long;
 }
 
 // The library's reason, or `otherwise` when it gave none.
@@ -229,33 +213,7 @@ std::variant<LoadedSnapshot, FormatRefusal> ReadLibraryFile(std::span<const std:
                         {format, {bytes.begin(), bytes.end()}, shown.memory128}};
 }
 
-// A .sna as the editor has always read it; a 128K one keeps what follows its 48K.
-std::variant<LoadedSnapshot, FormatRefusal> ReadSnaFile(std::span<const std::uint8_t> bytes) {
-  auto accepted = AcceptSnapshot(bytes);
-  if (const auto* refusal = std::get_if<SnapshotRefusal>(&accepted)) {
-    return FormatRefusal{RefusalText(*refusal, bytes.size())};
-  }
-  LoadedSnapshot loaded{std::move(std::get<GameImage>(accepted)), {}};
-  if (bytes.size() == kSna128Short || bytes.size() == kSna128Long) {
-    loaded.origin.kept.assign(bytes.begin() + map::kSnapshotSize, bytes.end());
-    loaded.origin.memory128 = true;
-  }
-  return loaded;
-}
-
 }  // namespace
-
-std::string_view ExtensionOf(SnapshotFormat format) {
-  switch (format) {
-    case SnapshotFormat::kZ80:
-      return ".z80";
-    case SnapshotFormat::kSzx:
-      return ".szx";
-    case SnapshotFormat::kSna:
-      break;
-  }
-  return ".sna";
-}
 
 std::variant<LoadedSnapshot, FormatRefusal> ReadSnapshot(std::span<const std::uint8_t> fileBytes,
                                                          std::string_view fileName) {
@@ -316,4 +274,4 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> WriteSnapshot(const GameI
   return file;
 }
 
-}  // namespace quintrell
+}  // namespace quintrell::library

@@ -2,8 +2,9 @@
 #include "tape_format.h"
 
 #include "format_library.h"
+#include "library_formats.h"
 
-namespace quintrell {
+namespace quintrell::library {
 
 std::variant<std::vector<std::uint8_t>, FormatRefusal> TapeFileBytes(
     std::span<const std::uint8_t> tap, TapeFormat format) {
@@ -26,4 +27,4 @@ std::variant<std::vector<std::uint8_t>, FormatRefusal> TapeFileBytes(
   return spectrum::TakeBuffer(buffer, length);
 }
 
-}  // namespace quintrell
+}  // namespace quintrell::library

@@ -1,14 +1,17 @@
 // The Quintrell Editor — the snapshots the editor cannot take, each refused with its reason,
 // and the files that keep the .sna path exactly.
 #include <gtest/gtest.h>
+#include <libspectrum.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <random>
 
 #include "files/snapshot.h"
 #include "fixture/emulator_files.h"
 #include "fixture/snapshot_builder.h"
+#include "sna_file.h"
 #include "snapshot_format.h"
 
 namespace quintrell {
@@ -197,6 +200,58 @@ TEST(SnaFile, KeepsItsPathWhateverItsNameAndLength) {
       }
     }
   }
+}
+
+// A .sna is read without libspectrum when its content cannot make it an .szx: the library tells
+// an .szx from a file's content by the mark alone, whatever else the file holds.
+TEST(SnaFile, IsAnSzxByItsContentOnlyWithTheSzxMark) {
+  std::vector<std::pair<const char*, Bytes>> files = {{"game", Game()}};
+  for (const std::string_view start : {"ZXST", "ZXSX", "XZXST", "ZXTape!\x1a", "RZX!", "BZh9",
+                                       "\x1f\x8b", "PK\x03\x04", "SP\0", "\x13\0\0"}) {
+    Bytes file = Game();
+    std::copy(start.begin(), start.end(), file.begin());
+    files.emplace_back("marked", file);
+  }
+  Bytes z80Like = Game();
+  z80Like[6] = z80Like[7] = 0;
+  files.emplace_back("z80-like", z80Like);
+  files.emplace_back("szx",
+                     fixture::MakeSpectrumFile(Game(), {Machine::k48, SnapshotFormat::kSzx}));
+  files.emplace_back("short", Bytes{'Z', 'X', 'S'});
+  std::mt19937 random(27);
+  for (int i = 0; i < 200; ++i) {
+    Bytes file(i % 2 == 0 ? 49179 : 8 + i, 0);
+    for (auto& byte : file) byte = static_cast<std::uint8_t>(random());
+    if (i % 4 == 1) std::copy_n("ZXST", 4, file.begin());
+    files.emplace_back("random", file);
+  }
+  for (const auto& [label, file] : files) {
+    SCOPED_TRACE(
+        std::string(label) + " " +
+        std::string(file.begin(), file.begin() + std::min<std::ptrdiff_t>(4, file.size())));
+    libspectrum_id_t type = LIBSPECTRUM_ID_UNKNOWN;
+    ASSERT_EQ(libspectrum_identify_file_raw(&type, nullptr, file.data(), file.size()),
+              LIBSPECTRUM_ERROR_NONE);
+    if (!HasSzxMark(file)) {
+      EXPECT_NE(type, LIBSPECTRUM_ID_SNAPSHOT_SZX);
+    }
+  }
+}
+
+// A file named .sna of a .sna's length that carries the .szx's mark is still told by the
+// library: an .szx made as long as a .sna (a block of its own at the end) is read as the .szx
+// it is.
+TEST(SnaFile, OfASnasLengthAndNameWithTheSzxMarkIsReadAsAnSzx) {
+  Bytes szx = fixture::MakeSpectrumFile(Game(), {Machine::k48, SnapshotFormat::kSzx});
+  ASSERT_LT(szx.size() + 8, 49179u);
+  const std::size_t rest = 49179 - szx.size() - 8;
+  for (const std::uint8_t byte : {'Z', 'Z', 'Z', 'Z'}) szx.push_back(byte);
+  for (int shift = 0; shift < 32; shift += 8)
+    szx.push_back(static_cast<std::uint8_t>(rest >> shift));
+  szx.resize(49179, 0);
+  const auto read = ReadSnapshot(szx, "game.sna");
+  ASSERT_TRUE(std::holds_alternative<LoadedSnapshot>(read)) << std::get<FormatRefusal>(read).reason;
+  EXPECT_EQ(std::get<LoadedSnapshot>(read).origin.format, SnapshotFormat::kSzx);
 }
 
 // A 128K .sna keeps its other pages and its paging after the 48K: saved as a .sna it is the
