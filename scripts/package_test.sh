@@ -17,8 +17,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 # The checks, in the order they are made; when one fails, each is listed with what became of it.
 checks=("the package is made" "quintrell --version" "quintrell-editor --version"
   "the sample league" "the installed editor draws its window" "quintrell loads the sample"
-  "the desktop entry" "the snapshot type" "the AppStream metadata" "the copyright file"
-  "the icons" "the manual pages" "the dependencies" "lintian")
+  "the format module" "the desktop entry" "the snapshot type" "the AppStream metadata"
+  "the copyright file" "the icons" "the manual pages" "the dependencies" "lintian")
 declare -A held=()
 current=
 # check NAME: the checks that follow belong to NAME.
@@ -84,6 +84,7 @@ check "quintrell loads the sample"
 "$usr/bin/quintrell" check "$sample" >/dev/null ||
   fail "the installed quintrell did not load the sample league"
 passed
+check "the format module"
 # The emulator formats come from the format module, in the package's own folder of libraries,
 # which the installed programs find from their own folder.
 module=$(find "$usr/lib" -path '*/quintrell-editor/quintrell-formats.so')
