@@ -5,23 +5,52 @@
 # ZX Spectrum snapshot type, the type gives *.sna, *.z80 and *.szx its name, the AppStream
 # metadata validates, the copyright file is machine-readable, the icons have their sizes, the
 # manual pages are there, dated and complete, and the package depends on the libraries
-# dpkg-shlibdeps finds and on the fonts the window asks for.
+# dpkg-shlibdeps finds and on the fonts the window asks for, and lintian finds no error and no
+# warning. Each check is listed by name with its outcome (passed, FAILED, not run).
 #
 #   scripts/package_test.sh [BUILD_DIR]     (default: build, configured)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-checks=0
+
+# The checks, in the order they are made; when one fails, each is listed with what became of it.
+checks=("the package is made" "quintrell --version" "quintrell-editor --version"
+  "the sample league" "the installed editor draws its window" "quintrell loads the sample"
+  "the format module" "the desktop entry" "the snapshot type" "the AppStream metadata"
+  "the copyright file" "the icons" "the manual pages" "the dependencies" "lintian")
+declare -A held=()
+current=
+# check NAME: the checks that follow belong to NAME.
+check() { current=$1; }
+# passed: the current check held.
+passed() { held[$current]=1; }
+# The outcome of every check: passed, FAILED (the current one), or not run.
+outcomes() {
+  local name outcome
+  for name in "${checks[@]}"; do
+    outcome="not run"
+    [[ -n ${held[$name]:-} ]] && outcome=passed
+    [[ $name == "$current" ]] && outcome=FAILED
+    printf '  %-8s %s\n' "$outcome" "$name"
+  done
+}
 fail() {
-  echo "package test: $*" >&2
+  echo "package test: \"$current\" failed: $*" >&2
+  outcomes >&2
   exit 1
 }
-# passed: one more check held.
-passed() { checks=$((checks + 1)); }
 
+# The tools the checks run; one that is missing is named rather than failing a check unseen.
+for tool in cpack dpkg-deb file gzip man lintian desktop-file-validate update-mime-database od; do
+  command -v "$tool" >/dev/null ||
+    { echo "package test: $tool is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+check "the package is made"
 cmake --build "$build" --target installed-files >/dev/null
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package") \
   >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
@@ -30,25 +59,32 @@ debs=("$scratch"/package/*.deb)
 deb=${debs[0]}
 dpkg-deb -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
+passed
 
 # The programs, as installed.
+check "quintrell --version"
 got=$("$usr/bin/quintrell" --version) || fail "quintrell --version failed"
 [[ $got == "quintrell $version" ]] || fail "quintrell --version printed \"$got\""
 passed
+check "quintrell-editor --version"
 got=$(QT_QPA_PLATFORM=offscreen "$usr/bin/quintrell-editor" --version) ||
   fail "quintrell-editor --version failed"
 [[ $got == "quintrell-editor $version" ]] || fail "quintrell-editor --version printed \"$got\""
 passed
+check "the sample league"
 sample=$usr/share/quintrell-editor/demo-league.sna
 cmp -s "$sample" "$root/examples/demo-league.sna" || fail "the sample league is not installed"
 passed
+check "the installed editor draws its window"
 QT_QPA_PLATFORM=offscreen "$usr/bin/quintrell-editor" --screenshot "$scratch/window.png" \
   "$sample" 2>/dev/null || fail "the installed editor did not start"
 [[ -s $scratch/window.png ]] || fail "the installed editor drew no window"
 passed
+check "quintrell loads the sample"
 "$usr/bin/quintrell" check "$sample" >/dev/null ||
   fail "the installed quintrell did not load the sample league"
 passed
+check "the format module"
 # The emulator formats come from the format module, in the package's own folder of libraries,
 # which the installed programs find from their own folder.
 module=$(find "$usr/lib" -path '*/quintrell-editor/quintrell-formats.so')
@@ -61,10 +97,12 @@ module=$(find "$usr/lib" -path '*/quintrell-editor/quintrell-formats.so')
 passed
 
 # The desktop entry and the snapshot type.
+check "the desktop entry"
 entry=$usr/share/applications/quintrell-editor.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
 grep -qx 'Exec=quintrell-editor %f' "$entry" || fail "the desktop entry does not pass the file"
 passed
+check "the snapshot type"
 type=application/x-zx-spectrum-snapshot
 grep -qx "MimeType=$type;" "$entry" || fail "the desktop entry does not open $type"
 passed
@@ -81,6 +119,7 @@ grep -o 'type="[^"]*"' "$usr/share/mime/packages/quintrell-editor.xml" | grep -q
 passed
 
 # The AppStream metadata, validated without the network.
+check "the AppStream metadata"
 metainfo=("$usr"/share/metainfo/*.metainfo.xml)
 ((${#metainfo[@]} == 1)) && [[ -f ${metainfo[0]} ]] || fail "no AppStream metadata"
 grep -q "<release version=\"$version\"" "${metainfo[0]}" || fail "the metadata names no release $version"
@@ -94,6 +133,7 @@ fi
 
 # The copyright file, in the machine-readable format: a header, a Files paragraph, and every
 # licence it names given in full.
+check "the copyright file"
 copyright=$usr/share/doc/quintrell-editor/copyright
 [[ -f $copyright ]] || fail "no $copyright"
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
@@ -106,6 +146,7 @@ done < <(sed -n 's/^License: //p' "$copyright" | sort -u)
 passed
 
 # The icons.
+check "the icons"
 for size in 16 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/quintrell-editor.png
   [[ -f $png ]] || fail "no ${size}x${size} icon"
@@ -116,6 +157,7 @@ done
 passed
 
 # The manual pages: dated, and complete.
+check "the manual pages"
 for page in quintrell quintrell-editor; do
   gzip -dc "$usr/share/man/man1/$page.1.gz" >"$scratch/$page.1" || fail "no manual page for $page"
   grep -Eq "^\.TH ${page^^} 1 \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" " "$scratch/$page.1" ||
@@ -143,6 +185,7 @@ done
 passed
 
 # The dependencies: the libraries dpkg-shlibdeps found, and the fonts.
+check "the dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt: $depends"
 grep -q 'libc6' <<<"$depends" || fail "the package's dependencies were not found by shlibdeps: $depends"
@@ -150,4 +193,14 @@ grep -q 'libc6' <<<"$depends" || fail "the package's dependencies were not found
 grep -q 'libspectrum8' <<<"$depends" || fail "the package does not depend on libspectrum: $depends"
 grep -Eq '(^|, )fonts-liberation($|,| )' <<<"$depends" || fail "the package does not depend on fonts-liberation"
 passed
-echo "package test: $checks checks passed on $(basename "$deb")"
+
+# Debian's own checks of a package: no error and no warning (its notes are shown in the log).
+check "lintian"
+lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian found errors or warnings"; }
+sed 's/^/lintian: /' "$scratch/lintian.log"
+passed
+
+current=
+outcomes
+echo "package test: ${#held[@]} checks passed on $(basename "$deb")"

@@ -9,9 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libspectrum-dev
-  libcsv-dev libreoffice-calc-nogui python3-odf  # the spreadsheet files; Calc and odfpy: their round trip
-  libbenchmark-dev rapidjson-dev fonts-liberation desktop-file-utils dpkg-dev shared-mime-info
-  clang libclang-rt-14-dev)  # clang and its libFuzzer: the fuzz targets
+  libbenchmark-dev rapidjson-dev libcsv-dev fonts-liberation
+  clang libclang-rt-14-dev  # clang, its sanitizers and libFuzzer: the sanitizer and fuzz stages
+  # The package test: cpack needs file(1); the manual pages are read with man (man-db); the
+  # desktop entry, the snapshot type and the package are checked with their own tools.
+  dpkg-dev file man-db lintian desktop-file-utils shared-mime-info
+  # The spreadsheet round trip: LibreOffice without its window, and python3-odf to read .ods.
+  libreoffice-calc-nogui python3-odf)
 
 # Installed where the distribution has them: appstreamcli validates the package's metadata in
 # the package test.

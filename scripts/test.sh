@@ -35,12 +35,19 @@ failed_tests() {
   sed -n '/^The following tests FAILED:/,$p' "$1"
 }
 
-# stage NAME LOG SUMMARY_FUNCTION COMMAND...: runs COMMAND with its output in LOG, then prints
-# one line; on failure shows what failed and stops.
+# stage NAME LOG SUMMARY_FUNCTION TOOLS COMMAND...: runs COMMAND with its output in LOG, then
+# prints one line; on failure shows what failed and stops. TOOLS are the programs the stage
+# runs (space-separated): one that is missing fails the stage by name before it starts.
 stage() {
-  local name=$1 log=$logs/$2.log summarize=$3
-  shift 3
-  local begun=$SECONDS status=0
+  local name=$1 log=$logs/$2.log summarize=$3 tools=$4
+  shift 4
+  local begun=$SECONDS status=0 tool missing=()
+  for tool in $tools; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+  if ((${#missing[@]})); then
+    line "$name" "FAILED: ${missing[*]} not installed" 0
+    echo "Stopped: \"$name\" needs ${missing[*]}, which scripts/setup.sh installs (as root)."
+    exit 1
+  fi
   "$@" >"$log" 2>&1 || status=$?
   local result
   result=$("$summarize" "$log" "$status")
@@ -60,11 +67,29 @@ stage() {
   stages=$((stages + 1))
 }
 
-setup_summary() { grep -q '^Installing:' "$1" && echo "installed what was missing" || echo "every package present"; }
+setup_summary() {
+  if (($2 != 0)); then
+    if grep -q '^Missing packages' "$1"; then
+      echo "packages missing; run the apt-get line below as root"
+    else
+      echo "could not install the missing packages"
+    fi
+  elif grep -q '^Installing:' "$1"; then
+    echo "installed what was missing"
+  else
+    echo "every package present"
+  fi
+}
 build_summary() {
   local steps
   steps=$(grep -Eo '^\[[0-9]+/[0-9]+\]' "$1" | tail -n 1 | tr -d '[]' | cut -d/ -f2)
-  if [[ -n $steps ]]; then echo "$steps steps"; else echo "up to date"; fi
+  if (($2 != 0)); then
+    echo "see the errors below"
+  elif [[ -n $steps ]]; then
+    echo "$steps steps"
+  else
+    echo "up to date"
+  fi
 }
 tests_summary() {
   local total failed
@@ -83,22 +108,29 @@ tests_summary() {
     echo "$((total - failed)) of $total tests passed"
   fi
 }
-package_summary() { tail -n 1 "$1" | sed -E 's/^package test: //; s/ on [^ ]+$//'; }
+package_summary() {
+  local result
+  result=$(grep '^package test: ' "$1" | tail -n 1 | sed -E 's/^package test: //; s/ on [^ ]+\.deb$//')
+  echo "${result:-see the log below}"
+}
 fuzz_summary() {
   if grep -q '^Skipped' "$1"; then echo "skipped: no clang with libFuzzer"; return; fi
   local targets inputs
   targets=$(grep -c ' inputs in ' "$1" || true)
-  inputs=$(sed -nE 's/^[a-z_]+: ([0-9]+) inputs in .*/\1/p' "$1" | paste -sd+ | bc)
+  inputs=$(awk '/^[a-z_]+: [0-9]+ inputs in / { sum += $2 } END { print sum + 0 }' "$1")
   echo "$targets targets, ${inputs:-0} inputs, no fault"
 }
 
 build() { cmake --preset "$1" && cmake --build --preset "$1"; }
 
-stage "set-up" setup setup_summary scripts/setup.sh --no-build
-stage "build (default)" build-default build_summary build default
-stage "tests (default)" tests-default tests_summary ctest --preset default -j "$jobs"
-stage "Debian package" package package_summary scripts/package_test.sh build
-stage "build (ASan, UBSan)" build-sanitize build_summary build sanitize
-stage "tests (ASan, UBSan)" tests-sanitize tests_summary ctest --preset sanitize -j "$jobs"
-stage "fuzz targets, 25 s each" fuzz fuzz_summary scripts/fuzz_smoke.sh 25
+# The default stage is built with GCC and the sanitizer and fuzz stages with clang, so that a
+# warning or a fault either compiler finds stops the run.
+packaging="cpack dpkg-deb file gzip man lintian desktop-file-validate update-mime-database"
+stage "set-up" setup setup_summary "apt-cache dpkg-query" scripts/setup.sh --no-build
+stage "build (default, GCC)" build-default build_summary "cmake ninja g++" build default
+stage "tests (default)" tests-default tests_summary ctest ctest --preset default -j "$jobs"
+stage "Debian package" package package_summary "$packaging" scripts/package_test.sh build
+stage "build (ASan, UBSan, clang)" build-sanitize build_summary "cmake ninja clang++" build sanitize
+stage "tests (ASan, UBSan)" tests-sanitize tests_summary ctest ctest --preset sanitize -j "$jobs"
+stage "fuzz targets, 25 s each" fuzz fuzz_summary "cmake ninja clang++" scripts/fuzz_smoke.sh 25
 echo "All $stages stages passed in $(duration $((SECONDS - started))); the logs are in $logs/."

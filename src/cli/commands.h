@@ -25,7 +25,9 @@ struct CommandLine {
   StandardStreams& streams;  // what "-" reads and writes
 };
 
-/// Prints `reason` as one line on the error stream and returns kRefused.
+/// Prints `reason` as one line on the error stream, after "quintrell: ", and returns kRefused.
+/// A reason that concerns a file begins with its name ("saves/old.sna: Not a Quintrell
+/// Snapshot!").
 int Refuse(QTextStream& err, const QString& reason);
 /// Prints `problem` on one line and, on the next, where the usage of `command` (or, without
 /// one, of the tool) can be read; returns kUsageError.

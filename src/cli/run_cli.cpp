@@ -1,10 +1,10 @@
 // The Quintrell Editor — the command line: parse, pick the command, run it.
 //
 // The tool's own small parser, in the manner of git's: a command word, its positional
-// arguments, and a handful of options. Only the tool's own options are options ("-h" and the
-// long ones below); any other argument is positional, one that begins with "-" included, so
-// that "-" names the standard input or output and a tape name such as "-CUP-" is taken as it
-// is. "--" ends the options: what follows it is positional as given.
+// arguments, and a handful of options ("-h" and the long ones below). Any other argument that
+// begins with "-" is a usage error, except "-" itself, which names the standard input or
+// output; "--" ends the options: what follows it is positional as given, so a tape name such
+// as "-CUP-" comes after it.
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -117,6 +117,10 @@ ParsedLine Parse(const QStringList& args) {
       parsed.exitCode = true;
     } else if (argument.startsWith(QLatin1String("--"))) {
       note(QStringLiteral("unknown option \"%1\"").arg(argument));
+    } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+      note(QStringLiteral("unknown option \"%1\" (an argument that begins with \"-\" comes "
+                          "after \"--\")")
+               .arg(argument));
     } else {
       parsed.positional << argument;
     }
@@ -272,7 +276,7 @@ int UsageError(QTextStream& err, const QString& problem, const QString& command)
 }
 
 int Refuse(QTextStream& err, const QString& reason) {
-  err << reason << '\n';
+  err << "quintrell: " << reason << '\n';
   err.flush();
   return kRefused;
 }

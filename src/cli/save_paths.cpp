@@ -24,13 +24,13 @@ std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& probl
       return SnapshotOut{QString::fromStdString(name.path), target.format};
     case SaveName::Kind::kIgnore:
       problem = QStringLiteral(
-                    "\"%1\" is not a snapshot name: it must end in .sna or .SNA, or in .z80 or "
-                    ".szx. Nothing was written.")
+                    "%1: not a snapshot name: it must end in .sna or .SNA, or in .z80 or .szx. "
+                    "Nothing was written.")
                     .arg(chosen);
       break;
     case SaveName::Kind::kUnusable:
       problem = QStringLiteral(
-                    "Could not overwrite your file. \"%1\" leaves no file name before the "
+                    "%1: Could not overwrite your file: there is no file name before the "
                     "extension. Nothing was written.")
                     .arg(chosen);
       break;

@@ -23,10 +23,17 @@ std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path,
                                                            StandardStreams& streams) {
   if (path.isEmpty()) return LoadRefusal{QStringLiteral("No snapshot file was named.")};
   std::vector<std::uint8_t> bytes;
-  if (const FileResult read = ReadInput(path, streams, bytes, kReadLimit); !read.ok) {
+  // One byte past the limit tells a file that is longer: it is refused with the sentence the
+  // standard input gets, not read in part.
+  if (const FileResult read = ReadInput(path, streams, bytes, kReadLimit + 1); !read.ok) {
     return LoadRefusal{path + ": " + read.error};
   }
-  return AcceptSnapshotBytes(bytes, path);
+  if (bytes.size() > kReadLimit) return LoadRefusal{path + ": " + TooLongText()};
+  auto accepted = AcceptSnapshotBytes(bytes, path);
+  if (auto* refusal = std::get_if<LoadRefusal>(&accepted)) {
+    refusal->reason = path + ": " + refusal->reason;
+  }
+  return accepted;
 }
 
 std::variant<GameImage, LoadRefusal> ReadAcceptedSnapshot(const QString& path,

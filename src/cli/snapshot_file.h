@@ -26,7 +26,7 @@ struct LoadRefusal {
     std::span<const std::uint8_t> bytes, const QString& name);
 
 /// Reads the file whole (the standard input for "-") and applies the editor's acceptance test
-/// (AcceptSnapshotBytes).
+/// (AcceptSnapshotBytes); a refusal's reason begins with the file's name, "FILE: ".
 [[nodiscard]] std::variant<LoadedSnapshot, LoadRefusal> ReadSnapshotFile(const QString& path,
                                                                          StandardStreams& streams);
 
@@ -35,9 +35,10 @@ struct LoadRefusal {
                                                                         StandardStreams& streams);
 
 /// Reads the file whole (the standard input for "-"), applies the editor's acceptance test and
-/// runs the core's load-time steps. A file that cannot be read is refused with its name and the
-/// system's reason; a file that is too short or fails the signature test with the editor's own
-/// texts, a snapshot the editor cannot take with a sentence saying why. `origin`, when given,
+/// runs the core's load-time steps. Every refusal begins with the file's name: then the
+/// system's reason for a file that cannot be read, the editor's own texts for one that is too
+/// short or fails the signature test, a sentence saying why for a snapshot the editor cannot
+/// take. `origin`, when given,
 /// receives what the file holds besides the image, for a save.
 [[nodiscard]] std::variant<Game, LoadRefusal> LoadSnapshotFile(const QString& path,
                                                                StandardStreams& streams,

@@ -11,7 +11,7 @@ bool IsStandardStream(const QString& path) {
 
 FileResult ReadInput(const QString& path, StandardStreams& streams,
                      std::vector<std::uint8_t>& bytes, std::size_t fileLimit) {
-  if (!IsStandardStream(path)) return ReadLimitedFile(path, bytes, fileLimit);
+  if (!IsStandardStream(path)) return ReadWholeFile(path, bytes, fileLimit);
   if (streams.in == nullptr) {
     return {false, QStringLiteral("No standard input")};
   }

@@ -24,8 +24,8 @@ struct StandardStreams {
 /// True for "-", the name that stands for the standard input or output.
 [[nodiscard]] bool IsStandardStream(const QString& path);
 
-/// Reads the file at `path` whole, refused when it holds more than `fileLimit` bytes (as
-/// ReadLimitedFile), or, for "-", the standard input to its end. The input is read once, and
+/// Reads the file at `path` whole, at most `fileLimit` bytes of it (as ReadWholeFile), or, for
+/// "-", the standard input to its end. The input is read once, and
 /// at most kReadLimit bytes of it: more than that (an endless stream) is refused with the
 /// file's sentence, TooLongText(), instead of being read on.
 [[nodiscard]] FileResult ReadInput(const QString& path, StandardStreams& streams,

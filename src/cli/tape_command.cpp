@@ -51,8 +51,8 @@ int RunTape(const CommandLine& line) {
   const TapeTarget tapeTarget = TapeSaveTarget(PathForNameRule(tapeChoice));
   const SaveName& tapeFile = tapeTarget.name;
   if (!tapeToOutput && tapeFile.kind != SaveName::Kind::kUse) {
-    return Refuse(line.err, QStringLiteral("Could not overwrite your file. \"%1\" leaves no "
-                                           "file name before the extension.")
+    return Refuse(line.err, QStringLiteral("%1: Could not overwrite your file: there is no file "
+                                           "name before the extension.")
                                 .arg(tapeChoice));
   }
   const QString tapePath = tapeToOutput ? tapeChoice : QString::fromStdString(tapeFile.path);

@@ -29,20 +29,23 @@ TEST(CheckCommand, RefusesAShortFileWithTheSentenceOfTheLoad) {
   std::vector<std::uint8_t> bytes = SmallLeague().build();
   bytes.resize(43095);  // both signature bytes are there, the rest of the RAM is not
   const Scratch scratch;
-  const CliRun run = RunTool({"check", scratch.write("short.sna", bytes)});
+  const QString file = scratch.write("short.sna", bytes);
+  const CliRun run = RunTool({"check", file});
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.toStdString(), RefusalText(SnapshotRefusal::kTooShort, 43095) + "\n");
+  EXPECT_EQ(run.err.toStdString(), "quintrell: " + file.toStdString() + ": " +
+                                       RefusalText(SnapshotRefusal::kTooShort, 43095) + "\n");
 }
 
 TEST(CheckCommand, RefusesAnotherProgramsSnapshotWithTheEditorsText) {
   fixture::SnapshotBuilder builder = SmallLeague();
   builder.signature(0x4C, 0x42);
   const Scratch scratch;
-  const CliRun run = RunTool({"check", scratch.write("other.sna", builder.build())});
+  const QString file = scratch.write("other.sna", builder.build());
+  const CliRun run = RunTool({"check", file});
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Not a Quintrell Snapshot!\n");
+  EXPECT_EQ(run.err, "quintrell: " + file + ": Not a Quintrell Snapshot!\n");
 }
 
 TEST(CheckCommand, NamesAFileThatCannotBeReadAndGivesTheSystemsReason) {
@@ -51,8 +54,8 @@ TEST(CheckCommand, NamesAFileThatCannotBeReadAndGivesTheSystemsReason) {
   const CliRun run = RunTool({"check", missing});
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.startsWith(missing + ": ")) << run.err.toStdString();
-  EXPECT_GT(run.err.size(), missing.size() + 3);
+  EXPECT_TRUE(run.err.startsWith("quintrell: " + missing + ": ")) << run.err.toStdString();
+  EXPECT_GT(run.err.size(), missing.size() + 14);
   EXPECT_TRUE(run.err.endsWith('\n'));
   EXPECT_EQ(run.err.count('\n'), 1);
 }

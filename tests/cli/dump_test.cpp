@@ -321,10 +321,11 @@ TEST(DumpCommand, RefusesWhatTheLoadRefuses) {
   SnapshotBuilder builder = SmallLeague();
   builder.signature(0, 0);
   const Scratch scratch;
-  const CliRun run = RunTool({"dump", scratch.write("other.sna", builder.build())});
+  const QString file = scratch.write("other.sna", builder.build());
+  const CliRun run = RunTool({"dump", file});
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Not a Quintrell Snapshot!\n");
+  EXPECT_EQ(run.err, "quintrell: " + file + ": Not a Quintrell Snapshot!\n");
 }
 
 }  // namespace

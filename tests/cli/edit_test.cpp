@@ -337,7 +337,7 @@ TEST_F(EditCommand, AnOperationTheWindowWouldNotCarryOutWritesNothing) {
     const CliRun run = Edit(c.operations);
     EXPECT_EQ(run.status, kRefused);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, QString::fromUtf8(c.message) + "\n");
+    EXPECT_EQ(run.err, "quintrell: " + QString::fromUtf8(c.message) + "\n");
     EXPECT_EQ(ReadBytes(out), old) << "an existing OUT is left as it was";
     EXPECT_EQ(scratch.files(), (QStringList{"edited.sna", "input.sna"}));
   }
@@ -349,10 +349,11 @@ TEST_F(EditCommand, ALongerNameInADamagedPoolIsRefusedSayingWhy) {
   const QString damaged = scratch.write("damaged.sna", EditLeague().bytesFree(-214).build());
   const CliRun run = RunTool({"edit", damaged, out, "player-name", "1", "2", "JONESTOWNER"});
   EXPECT_EQ(run.status, kRefused);
-  EXPECT_EQ(run.err,
-            "player-name 1 2 JONESTOWNER: the player pool has no room for the longer name: a "
-            "player record runs 214 bytes past the pool's end (a damaged snapshot), so no name "
-            "can be made longer; nothing was written.\n");
+  EXPECT_EQ(
+      run.err,
+      "quintrell: player-name 1 2 JONESTOWNER: the player pool has no room for the longer name: a "
+      "player record runs 214 bytes past the pool's end (a damaged snapshot), so no name "
+      "can be made longer; nothing was written.\n");
   EXPECT_EQ(scratch.files(), (QStringList{"damaged.sna", "input.sna"}));
 }
 
@@ -362,7 +363,7 @@ TEST_F(EditCommand, NoClubManagedRefusesTheManagedBalance) {
   const QString input = scratch.write("unmanaged.sna", unmanaged.build());
   const CliRun run = RunTool({"edit", input, out, "managed-balance", "500"});
   EXPECT_EQ(run.status, kRefused);
-  EXPECT_EQ(run.err, "managed-balance 500: no club is managed; nothing was written.\n");
+  EXPECT_EQ(run.err, "quintrell: managed-balance 500: no club is managed; nothing was written.\n");
   EXPECT_FALSE(QFile::exists(out));
   // With no club managed the rating is still written, as the window writes it.
   ASSERT_EQ(RunTool({"edit", input, out, "rating", "50"}).status, kSuccess);
@@ -398,7 +399,7 @@ TEST_F(EditCommand, ARecordOutsideMemoryIsRefusedNotFollowed) {
     SCOPED_TRACE(c.operations.join(' ').toStdString());
     const CliRun run = RunTool(QStringList{"edit", input, out} + c.operations);
     EXPECT_EQ(run.status, kRefused);
-    EXPECT_EQ(run.err, QString::fromUtf8(c.message) + "\n");
+    EXPECT_EQ(run.err, "quintrell: " + QString::fromUtf8(c.message) + "\n");
     EXPECT_FALSE(QFile::exists(out));
   }
 }
@@ -440,7 +441,7 @@ TEST_F(EditCommand, ArgumentsOutsideTheirRangesAreRefusedBeforeTheSnapshotIsRead
     const CliRun run =
         RunTool(QStringList{"edit", scratch.path("missing.sna"), out} + c.operations);
     EXPECT_EQ(run.status, kRefused);
-    EXPECT_EQ(run.err, QString::fromUtf8(c.message) + "\n");
+    EXPECT_EQ(run.err, "quintrell: " + QString::fromUtf8(c.message) + "\n");
     EXPECT_FALSE(QFile::exists(out));
   }
 }
@@ -529,7 +530,8 @@ TEST_F(EditCommand, RefusesASnapshotTheLoadRefuses) {
     EXPECT_EQ(run.err.count('\n'), 1);
     EXPECT_FALSE(QFile::exists(out));
   }
-  EXPECT_TRUE(RunTool({"edit", missing, out, "colour", "1"}).err.startsWith(missing + ": "));
+  EXPECT_TRUE(RunTool({"edit", missing, out, "colour", "1"})
+                  .err.startsWith("quintrell: " + missing + ": "));
 }
 
 }  // namespace

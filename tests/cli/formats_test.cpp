@@ -96,7 +96,7 @@ TEST_F(FormatsCommand, EditWritesTheFormatOfItsNameKeepingAllElse) {
                             formatOf(out) == SnapshotFormat::kSna;
       if (to128Sna) {
         EXPECT_EQ(run.status, kRefused);
-        EXPECT_EQ(run.err, out +
+        EXPECT_EQ(run.err, "quintrell: " + out +
                                ": A .sna file cannot hold all that this snapshot holds, so "
                                "nothing was written; save it as a .z80 or a .szx.\n");
         EXPECT_FALSE(QFile::exists(out));
@@ -168,8 +168,9 @@ TEST_F(FormatsCommand, RefusesASnapshotTheEditorCannotTakeInOneSentence) {
     const CliRun run = RunTool({command, small});
     EXPECT_EQ(run.status, kRefused);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "The snapshot is of a 16K Spectrum; the game needs the memory of a 48K one.\n");
+    EXPECT_EQ(run.err, "quintrell: " + small +
+                           ": The snapshot is of a 16K Spectrum; the game needs the memory of a "
+                           "48K one.\n");
   }
 }
 
@@ -204,10 +205,10 @@ TEST_F(FormatsCommand, ReadsALongFileWholeUpToTheLimitOfTheStandardInput) {
   EXPECT_EQ(TooLongText(), sentence);
   const CliRun fromFile = RunTool({"check", tooLongSzx});
   EXPECT_EQ(fromFile.status, kRefused);
-  EXPECT_EQ(fromFile.err, tooLongSzx + ": " + sentence + "\n");
+  EXPECT_EQ(fromFile.err, "quintrell: " + tooLongSzx + ": " + sentence + "\n");
   const CliRun fromInput = RunTool({"check", "-"}, tooLong);
   EXPECT_EQ(fromInput.status, kRefused);
-  EXPECT_EQ(fromInput.err, "-: " + sentence + "\n");
+  EXPECT_EQ(fromInput.err, "quintrell: -: " + sentence + "\n");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(Pipes, TheStandardInputIsReadOnce) {
   const CliRun run = RunTool({"diff", "-", "-"}, league);
   EXPECT_EQ(run.status, kRefused);
   EXPECT_EQ(run.err,
-            "-: The standard input holds one snapshot; it has been read already for an "
+            "quintrell: -: The standard input holds one snapshot; it has been read already for an "
             "earlier \"-\".\n");
 }
 
@@ -63,11 +63,13 @@ TEST_F(Pipes, AnInputLongerThanAnySnapshotIsRefused) {
   std::vector<std::uint8_t> endless(kReadLimit + 1, 0);
   const CliRun run = RunTool({"check", "-"}, endless);
   EXPECT_EQ(run.status, kRefused);
-  EXPECT_EQ(run.err, "-: It holds more than 4 MiB, more than any snapshot, so it is not read.\n");
+  EXPECT_EQ(run.err,
+            "quintrell: -: It holds more than 4 MiB, more than any snapshot, so it is not "
+            "read.\n");
 
   endless.pop_back();
   endless[0x1AB] = 1;  // as long as the limit: read whole, then judged as a snapshot
-  EXPECT_EQ(RunTool({"check", "-"}, endless).err, "Not a Quintrell Snapshot!\n");
+  EXPECT_EQ(RunTool({"check", "-"}, endless).err, "quintrell: -: Not a Quintrell Snapshot!\n");
 }
 
 // "-" as OUT: the file's bytes, exactly as written to a file, are all that goes to the output,
@@ -131,7 +133,7 @@ TEST_F(Pipes, AFileIsNotWrittenToATerminal) {
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.rawOut.isEmpty());
     EXPECT_EQ(run.err,
-              "-: The standard output is a terminal, which a file is not written to: "
+              "quintrell: -: The standard output is a terminal, which a file is not written to: "
               "send it to a pipe or a file; nothing was written.\n");
     EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
   }
@@ -156,10 +158,10 @@ TEST_F(Pipes, TheProgramTellsATerminal) {
 TEST_F(Pipes, NoStandardStreamsRefuseTheDash) {
   const CliRun read = RunTool({"check", "-"});
   EXPECT_EQ(read.status, kRefused);
-  EXPECT_EQ(read.err, "-: No standard input\n");
+  EXPECT_EQ(read.err, "quintrell: -: No standard input\n");
   const CliRun write = RunTool({"edit", snapshot, "-", "colour", "1"});
   EXPECT_EQ(write.status, kRefused);
-  EXPECT_EQ(write.err, "-: No standard output; nothing was written.\n");
+  EXPECT_EQ(write.err, "quintrell: -: No standard output; nothing was written.\n");
 }
 
 // The program itself: a pipeline of two runs, the bytes unchanged on the way.

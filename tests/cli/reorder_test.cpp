@@ -95,7 +95,7 @@ TEST_F(ReorderOperation, RefusalsNameTheOperationAndWriteNothing) {
        "written."},
       {ReorderLeague(), {"reorder", "2", "", "3"}, "reorder 2 \"\" 3: ROWS must be row numbers"},
       {ReorderLeague(), {"reorder", "2", "1,,2", "3"}, "ROWS must be row numbers from 0 separated"},
-      {ReorderLeague(), {"reorder", "2", "-1", "3"}, "not \"-1\""},
+      {ReorderLeague(), {"--", "reorder", "2", "-1", "3"}, "not \"-1\""},
       {ReorderLeague(),
        {"reorder", "2", "3,22", "3"},
        "reorder 2 3,22 3: division 2's table has rows 0 to 21, not row 22; nothing was written."},

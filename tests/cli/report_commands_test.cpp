@@ -123,7 +123,8 @@ TEST_F(ReportCommands, RefusalsSayWhy) {
        "The players list has rows 0 to 3 and columns 0 to 5; there is no cell at row 4, "
        "column 0.\n"},
       {{"hint", snapshot, "teams", "0", "5"}, kRefused, "there is no cell at row 0, column 5"},
-      {{"hint", snapshot, "players", "-1", "0"}, kRefused, "ROW and COLUMN must be"},
+      {{"hint", snapshot, "players", "--", "-1", "0"}, kRefused, "ROW and COLUMN must be"},
+      {{"hint", snapshot, "players", "-1", "0"}, kUsageError, "unknown option \"-1\""},
       {{"hint", snapshot, "players", "0", "x"}, kRefused, "ROW and COLUMN must be"},
       // A word with a line break is quoted on the refusal's one line.
       {{"list", snapshot, "pla\nyers"}, kRefused, "not \"pla\\x0Ayers\".\n"},

@@ -95,7 +95,8 @@ TEST_F(TapeCommand, RefusesANameWithCharactersTheTapeCannotHoldAndSaysWhich) {
     const CliRun run = RunTool({"tape", snapshot, QString::fromUtf8(name), out.path("t.tap")});
     EXPECT_EQ(run.status, kRefused);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, QStringLiteral("The tape name cannot hold ") + QString::fromUtf8(which) +
+    EXPECT_EQ(run.err, QStringLiteral("quintrell: The tape name cannot hold ") +
+                           QString::fromUtf8(which) +
                            QStringLiteral(": the tape keeps one byte for each character of the "
                                           "name, and takes only letters, digits, spaces, "
                                           "punctuation and the other printable characters of "
@@ -121,7 +122,10 @@ TEST_F(TapeCommand, ReplacesAnExistingTape) {
 TEST_F(TapeCommand, RefusesATapeNameWithNothingBeforeTheExtension) {
   const CliRun run = RunTool({"tape", snapshot, "league", scratch.path(".txt")});
   EXPECT_EQ(run.status, kRefused);
-  EXPECT_TRUE(run.err.startsWith("Could not overwrite your file.")) << run.err.toStdString();
+  EXPECT_TRUE(
+      run.err.startsWith("quintrell: " + scratch.path(".txt") + ": Could not overwrite your file"))
+      << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1);
   EXPECT_EQ(scratch.files(), QStringList{"league.sna"});
 }
 
@@ -176,7 +180,7 @@ TEST(OutputFiles, ALoopOfLinksIsRefusedAndLeftAsItIs) {
   ASSERT_TRUE(QFile::link(scratch.path("loop.tap"), scratch.path("loop.tap")));
   const QString reason = QString::fromStdString(std::system_category().message(ELOOP));
   const CliRun read = RunTool({"check", scratch.path("loop.sna")});
-  EXPECT_EQ(read.err, scratch.path("loop.sna") + ": " + reason + "\n");
+  EXPECT_EQ(read.err, "quintrell: " + scratch.path("loop.sna") + ": " + reason + "\n");
   const struct {
     QStringList args;
     const char* loop;
@@ -191,7 +195,8 @@ TEST(OutputFiles, ALoopOfLinksIsRefusedAndLeftAsItIs) {
     const CliRun run = RunTool(c.args);
     EXPECT_EQ(run.status, kRefused);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, scratch.path(c.loop) + ": " + reason + "; nothing was written.\n");
+    EXPECT_EQ(run.err,
+              "quintrell: " + scratch.path(c.loop) + ": " + reason + "; nothing was written.\n");
     EXPECT_EQ(
         QDir(scratch.path("")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
         (QStringList{"league.sna", "loop.sna", "loop.tap"}));

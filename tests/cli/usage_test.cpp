@@ -23,7 +23,9 @@ TEST(Usage, AUsageErrorSaysWhatIsWrongAndWhereTheHelpIs) {
       {{}, "no command given", ""},
       {{"frob", "league.sna"}, "unknown command \"frob\"", ""},
       {{"frob", "--help"}, "unknown command \"frob\"", ""},
-      {{"-CUP-"}, "unknown command \"-CUP-\"", ""},
+      {{"-CUP-"},
+       "unknown option \"-CUP-\" (an argument that begins with \"-\" comes after \"--\")",
+       ""},
       {{"list", "league.sna"}, "list takes 2 argument(s), 1 given", "list"},
       {{"hint", "league.sna", "players", "0"}, "hint takes 4 argument(s), 3 given", "hint"},
       {{"check"}, "check takes at least 1 argument(s), 0 given", "check"},
@@ -41,6 +43,20 @@ TEST(Usage, AUsageErrorSaysWhatIsWrongAndWhereTheHelpIs) {
        "--snapshot belongs to the tape command only",
        "dump"},
       {{"check", "league.sna", "--bogus"}, "unknown option \"--bogus\"", "check"},
+      // Any other argument that begins with "-" is no option either, a tape name or a number
+      // included: it comes after "--".
+      {{"check", "-x"},
+       "unknown option \"-x\" (an argument that begins with \"-\" comes after \"--\")",
+       "check"},
+      {{"tape", "league.sna", "-CUP-", "cup.tap"},
+       "unknown option \"-CUP-\" (an argument that begins with \"-\" comes after \"--\")",
+       "tape"},
+      {{"hint", "league.sna", "players", "-1", "0"},
+       "unknown option \"-1\" (an argument that begins with \"-\" comes after \"--\")",
+       "hint"},
+      {{"edit", "league.sna", "out.sna", "reorder", "2", "-1", "3"},
+       "unknown option \"-1\" (an argument that begins with \"-\" comes after \"--\")",
+       "edit"},
       {{"check", "league.sna", "--help=no"}, "unknown option \"--help=no\"", "check"},
       {{"check", "league.sna", "--locale"}, "--locale needs a value", "check"},
       {{"check", "--snapshot"}, "--snapshot needs a value", "check"},
@@ -149,9 +165,9 @@ TEST(Usage, OptionsMayStandBeforeTheCommand) {
   EXPECT_TRUE(run.out.contains(QString::fromUtf8("Label18=Team Value: \u00A39,500\n")));
 }
 
-// Only the tool's own options are options: a tape name that begins with "-" is a name, and
-// after "--" so is one that would be an option.
-TEST(Usage, ArgumentsThatAreNotTheToolsOptionsArePositional) {
+// "-" alone is an argument (the standard input or output), and so is anything after "--": a
+// tape name that begins with "-", one that would be an option, and "--" itself.
+TEST(Usage, TheDashAloneAndWhatFollowsTheEndOfOptionsArePositional) {
   const Scratch scratch;
   const QString file = scratch.write("league.sna", SmallLeague().build());
   const struct {
@@ -159,8 +175,8 @@ TEST(Usage, ArgumentsThatAreNotTheToolsOptionsArePositional) {
     const char* name;
     const char* stored;
   } cases[] = {
-      {false, "-CUP-", "-CUP-     "}, {false, "-", "-         "},    {true, "-h", "-H        "},
-      {true, "--help", "--HELP    "}, {true, "-CUP-", "-CUP-     "}, {true, "--", "--        "},
+      {false, "-", "-         "},    {true, "-h", "-H        "}, {true, "--help", "--HELP    "},
+      {true, "-CUP-", "-CUP-     "}, {true, "--", "--        "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +191,36 @@ TEST(Usage, ArgumentsThatAreNotTheToolsOptionsArePositional) {
     ASSERT_EQ(tape.size(), 14422u);
     EXPECT_EQ(std::string(tape.begin() + 3, tape.begin() + 13), c.stored);
   }
+}
+
+// Whatever the command, a refused snapshot is one line: the program's name, the file's, and
+// the reason, the file named once.
+TEST(Messages, EveryCommandNamesTheRefusedSnapshotOnceAfterTheProgramsName) {
+  const Scratch scratch;
+  const QString good = scratch.write("league.sna", SmallLeague().build());
+  fixture::SnapshotBuilder other = SmallLeague();
+  other.signature(0x4C, 0x42);
+  const QString junk = scratch.write("junk.sna", other.build());
+  const QStringList commands[] = {
+      {"check", junk},
+      {"dump", junk},
+      {"view", junk, "1"},
+      {"list", junk, "teams"},
+      {"hint", junk, "teams", "0", "0"},
+      {"tape", junk, "CUP", scratch.path("cup.tap")},
+      {"edit", junk, scratch.path("out.sna"), "colour", "1"},
+      {"diff", good, junk},
+      {"export", junk, scratch.path("league.csv")},
+      {"import", junk, scratch.path("league.csv"), scratch.path("out.sna")},
+  };
+  for (const QStringList& args : commands) {
+    SCOPED_TRACE(args.first().toStdString());
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.status, kRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quintrell: " + junk + ": Not a Quintrell Snapshot!\n");
+  }
+  EXPECT_EQ(scratch.files(), (QStringList{"junk.sna", "league.sna"}));
 }
 
 // Output that cannot be written is a failure: a script must not take a cut-off dump for one.
@@ -199,7 +245,7 @@ TEST(Program, ExitsWithTheCommandsStatus) {
   const ProcessRun refused = RunProgram({"check", scratch.path("missing.sna")});
   EXPECT_EQ(refused.status, kRefused);
   EXPECT_EQ(refused.out, "");
-  EXPECT_TRUE(refused.err.startsWith(scratch.path("missing.sna") + ": "));
+  EXPECT_TRUE(refused.err.startsWith("quintrell: " + scratch.path("missing.sna") + ": "));
 
   const ProcessRun usage = RunProgram({"frob"});
   EXPECT_EQ(usage.status, kUsageError);

@@ -348,7 +348,10 @@ TEST_F(RealInputBoxTest, ANameTheTapeCannotHoldIsRefusedNamingItsCharacters) {
       {QString::fromUtf8("cup\xF0\x9F\x98\x80"), QString::fromUtf8("\"\xF0\x9F\x98\x80\"")},
       {QStringLiteral("A\nB\tC"), QStringLiteral("\"\\x0A\", \"\\x09\"")},
   };
-  for (const auto& [pasted, which] : cases) {
+  for (const auto& entry : cases) {
+    // Named, not bound: a lambda below uses it, and clang 14 takes no structured binding there.
+    const QString& pasted = entry.first;
+    const QString& which = entry.second;
     SCOPED_TRACE(pasted.toStdString());
     QFile::remove(pathOf("tapes/cup.tap"));
     prompts.clearRecord();

@@ -56,8 +56,8 @@ TEST_F(Programs, TheToolReportsAWriteBeyondTheFileSizeLimit) {
     EXPECT_FALSE(run.crashed) << "ended by a signal";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              QStringLiteral("%1: %2; nothing was written.\n").arg(c.failed, SystemReason(EFBIG)));
+    EXPECT_EQ(run.err, QStringLiteral("quintrell: %1: %2; nothing was written.\n")
+                           .arg(c.failed, SystemReason(EFBIG)));
     EXPECT_EQ(entries(), QStringList{"league.sna"});
   }
 }
@@ -83,8 +83,8 @@ TEST_F(Programs, TheToolReplacesNothingWhenItsOutputCannotBeWritten) {
       ASSERT_TRUE(run.finished);
       EXPECT_FALSE(run.crashed) << "ended by a signal";
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, QStringLiteral("the output could not be written: %1; nothing was "
-                                        "written.\n")
+      EXPECT_EQ(run.err, QStringLiteral("quintrell: the output could not be written: %1; "
+                                        "nothing was written.\n")
                              .arg(SystemReason(error)));
       EXPECT_EQ(entries(), (QStringList{"cup.tap", "league.sna", "out.sna"}));
       for (const char* name : {"out.sna", "cup.tap"}) {
@@ -121,9 +121,9 @@ TEST_F(Programs, TheToolRefusesAPipeAtOnce) {
     ASSERT_TRUE(run.finished) << "still waiting for the pipe";
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(
-        run.err,
-        pipe + QStringLiteral(": It is a named pipe, not a regular file, so it is not read.\n"));
+    EXPECT_EQ(run.err,
+              "quintrell: " + pipe +
+                  QStringLiteral(": It is a named pipe, not a regular file, so it is not read.\n"));
   }
   EXPECT_EQ(entries(), (QStringList{"league.sna", "pipe.sna"}));
 }
