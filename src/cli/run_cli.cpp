@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "cli.h"
 #include "commands.h"
@@ -139,6 +142,28 @@ std::optional<QLocale> LocaleNamed(const QString& name) {
   return locale;
 }
 
+// The user's locale, made when a command first formats money, a decimal or a date or compares
+// names: check and dump need none of it, and a QLocale with its collator is part of the start.
+class DeferredLocale final : public Locale {
+ public:
+  explicit DeferredLocale(std::optional<QLocale> named) : named_(std::move(named)) {}
+  [[nodiscard]] std::string money(double amount) const override { return made().money(amount); }
+  [[nodiscard]] std::string decimalSeparator() const override { return made().decimalSeparator(); }
+  [[nodiscard]] std::string shortDate() const override { return made().shortDate(); }
+  [[nodiscard]] int compareText(std::string_view a, std::string_view b) const override {
+    return made().compareText(a, b);
+  }
+
+ private:
+  const QtLocale& made() const {
+    if (!made_) made_.emplace(named_ ? *named_ : QLocale());
+    return *made_;
+  }
+
+  std::optional<QLocale> named_;
+  mutable std::optional<QtLocale> made_;
+};
+
 int Print(QTextStream& out, const QString& text) {
   out << text;
   out.flush();
@@ -238,13 +263,12 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, Standard
                       word);
   }
 
-  QLocale qlocale;
+  std::optional<QLocale> named;
   if (parsed.locale) {
-    const std::optional<QLocale> named = LocaleNamed(*parsed.locale);
+    named = LocaleNamed(*parsed.locale);
     if (!named) return Refuse(err, QStringLiteral("Unknown locale \"%1\".").arg(*parsed.locale));
-    qlocale = *named;
   }
-  const QtLocale locale(qlocale);
+  const DeferredLocale locale(std::move(named));
 
   const int status = command->run(CommandLine{.arguments = positional,
                                               .snapshotOut = parsed.snapshotOut,
