@@ -109,6 +109,16 @@ class KeptFile {
   QString kept_;
 };
 
+// A file read with the system's own calls (a QFile would only wrap them, at a cost in the
+// command-line tool's start), closed when its reading ends.
+struct ClosedOnReturn {
+  explicit ClosedOnReturn(int file) : handle(file) {}
+  ClosedOnReturn(const ClosedOnReturn&) = delete;
+  ClosedOnReturn& operator=(const ClosedOnReturn&) = delete;
+  ~ClosedOnReturn() { ::close(handle); }
+  int handle;
+};
+
 }  // namespace
 
 FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, std::size_t limit) {
@@ -119,11 +129,7 @@ FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
   if (const auto refusal = NotARegularFile(info.st_mode)) return {false, *refusal};
   const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (handle < 0) return {false, SystemReason(errno)};
-  QFile file;
-  if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(handle);
-    return {false, file.errorString()};
-  }
+  const ClosedOnReturn closer{handle};
   if (::fstat(handle, &info) != 0) return {false, SystemReason(errno)};
   if (const auto refusal = NotARegularFile(info.st_mode)) return {false, *refusal};
   ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
@@ -136,9 +142,9 @@ FileResult ReadWholeFile(const QString& path, std::vector<std::uint8_t>& bytes, 
   while (filled < limit) {
     if (filled == bytes.size())
       bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 4096)));
-    const qint64 got = file.read(reinterpret_cast<char*>(bytes.data() + filled),
-                                 static_cast<qint64>(bytes.size() - filled));
-    if (got < 0) return {false, file.errorString()};
+    const ssize_t got = ::read(handle, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {false, SystemReason(errno)};
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
