@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "text_codec.h"
 
@@ -24,73 +26,110 @@ constexpr std::size_t kBlock = 1 << 16;
 
 }  // namespace
 
-JsonWriter::JsonWriter(Sink sink) : sink_(std::move(sink)), writer_(buffer_) {
-  writer_.SetIndent(' ', 4);
+JsonWriter::JsonWriter(Sink sink) : sink_(std::move(sink)), quoter_(quoted_) {
+  buffer_.reserve(kBlock + kBlock / 4);
+}
+
+void JsonWriter::prefix() {
+  if (open_.empty()) return;
+  Level& level = open_.back();
+  if (!level.inArray && level.count % 2 == 1) {
+    buffer_ += ": ";
+  } else {
+    if (level.count > 0) buffer_ += ',';
+    buffer_ += '\n';
+    buffer_.append(4 * open_.size(), ' ');
+  }
+  ++level.count;
 }
 
 void JsonWriter::key(std::string_view name) {
-  writer_.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  prefix();
+  buffer_ += '"';
+  buffer_ += name;
+  buffer_ += '"';
 }
 
 void JsonWriter::integer(long long value) {
-  writer_.Int64(value);
+  prefix();
+  std::array<char, 24> digits;
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  buffer_.append(digits.data(), written.ptr);
 }
 
 void JsonWriter::boolean(bool value) {
-  writer_.Bool(value);
+  prefix();
+  buffer_ += value ? "true" : "false";
 }
 
 void JsonWriter::null() {
-  writer_.Null();
+  prefix();
+  buffer_ += "null";
 }
 
 void JsonWriter::text(std::string_view cp1252) {
+  prefix();
   if (HasHexEscape(cp1252)) {
     // Such a text is rare (a damaged tape name); Qt escapes it, as a one-element array.
     const QByteArray array =
         QJsonDocument(QJsonArray{FromCp1252(cp1252)}).toJson(QJsonDocument::Compact);
-    const QByteArray quoted = array.mid(1, array.size() - 2);
-    writer_.RawValue(quoted.constData(), static_cast<std::size_t>(quoted.size()),
-                     rapidjson::kStringType);
+    buffer_.append(array.constData() + 1, static_cast<std::size_t>(array.size() - 2));
     return;
   }
+  quoted_.Clear();
+  quoter_.Reset(quoted_);
   // Below 0x80 a byte is the same character in Windows-1252 and in UTF-8.
   if (std::all_of(cp1252.begin(), cp1252.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    writer_.String(cp1252.data(), static_cast<rapidjson::SizeType>(cp1252.size()));
-    return;
+    quoter_.String(cp1252.data(), static_cast<rapidjson::SizeType>(cp1252.size()));
+  } else {
+    const QByteArray utf8 = FromCp1252(cp1252).toUtf8();
+    quoter_.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()));
   }
-  const QByteArray utf8 = FromCp1252(cp1252).toUtf8();
-  writer_.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()));
+  buffer_.append(quoted_.GetString(), quoted_.GetSize());
 }
 
 void JsonWriter::beginObject() {
-  writer_.StartObject();
+  prefix();
+  buffer_ += '{';
+  open_.push_back({false, 0});
 }
 
 void JsonWriter::endObject() {
-  writer_.EndObject();
+  end('}');
   passOnFullBlock();
 }
 
 void JsonWriter::beginArray() {
-  writer_.StartArray();
+  prefix();
+  buffer_ += '[';
+  open_.push_back({true, 0});
 }
 
 void JsonWriter::endArray() {
-  writer_.EndArray();
+  end(']');
+}
+
+void JsonWriter::end(char bracket) {
+  const bool empty = open_.back().count == 0;
+  open_.pop_back();
+  if (!empty) {
+    buffer_ += '\n';
+    buffer_.append(4 * open_.size(), ' ');
+  }
+  buffer_ += bracket;
 }
 
 void JsonWriter::finish() {
-  buffer_.Put('\n');
-  sink_(std::string_view(buffer_.GetString(), buffer_.GetSize()));
-  buffer_.Clear();
+  buffer_ += '\n';
+  sink_(buffer_);
+  buffer_.clear();
 }
 
 void JsonWriter::passOnFullBlock() {
-  if (buffer_.GetSize() < kBlock) return;
-  sink_(std::string_view(buffer_.GetString(), buffer_.GetSize()));
-  buffer_.Clear();
+  if (buffer_.size() < kBlock) return;
+  sink_(buffer_);
+  buffer_.clear();
 }
 
 }  // namespace quintrell::cli

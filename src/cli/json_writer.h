@@ -1,11 +1,13 @@
 // The Quintrell Editor — the tool's indented JSON, written as it is produced.
 #pragma once
 
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quintrell::cli {
 
@@ -19,6 +21,8 @@ class JsonWriter {
   using Sink = std::function<void(std::string_view utf8)>;
   explicit JsonWriter(Sink sink);
 
+  /// A key is a name of the program's own: ASCII letters, digits and underscores, which need
+  /// no escape.
   void key(std::string_view name);
   void integer(long long value);
   void boolean(bool value);
@@ -34,12 +38,26 @@ class JsonWriter {
   void finish();
 
  private:
+  // What goes before a value, a key or an element: the comma, line feed and indent of the
+  // layout above (rapidjson's PrettyWriter's, which is Qt's), or ": " between a key and its
+  // value.
+  void prefix();
+  void end(char bracket);
   // Hands the text made so far to the sink once it fills a block.
   void passOnFullBlock();
 
+  // One open object or array: for an object, its keys and values so far, counted apart.
+  struct Level {
+    bool inArray = false;
+    int count = 0;
+  };
+
   Sink sink_;
-  rapidjson::StringBuffer buffer_;
-  rapidjson::PrettyWriter<rapidjson::StringBuffer> writer_;
+  std::string buffer_;
+  std::vector<Level> open_;
+  // A text's quotes and escapes, made by rapidjson.
+  rapidjson::StringBuffer quoted_;
+  rapidjson::Writer<rapidjson::StringBuffer> quoter_;
 };
 
 }  // namespace quintrell::cli
