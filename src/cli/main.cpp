@@ -13,14 +13,43 @@
 #include <QTextStream>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "cli.h"
 #include "file_io.h"
 
+namespace {
+
+// The locale that setlocale(category, "") would take from the environment.
+std::string_view EnvironmentLocale(const char* category) {
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+// True when the environment names only the C library's own locale for the system's reasons:
+// they stay untranslated and in plain ASCII, so taking the locale (reading its files and the
+// list of aliases, an eighth of a check's time) would change nothing.
+bool EnvironmentKeepsTheCLocale() {
+  const char* language = std::getenv("LANGUAGE");
+  if (language != nullptr && *language != '\0') return false;
+  const auto plain = [](std::string_view name) {
+    return name == "C" || name == "POSIX" || name == "C.UTF-8" || name == "C.utf8";
+  };
+  return plain(EnvironmentLocale("LC_CTYPE")) && plain(EnvironmentLocale("LC_MESSAGES"));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   quintrell::IgnoreFileSizeSignal();
-  std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_MESSAGES, "");
+  if (!EnvironmentKeepsTheCLocale()) {
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+  }
   QTextStream out(stdout);
   QTextStream err(stderr);
   out.setEncoding(QStringConverter::Utf8);
