@@ -20,13 +20,13 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
                                   "already for an earlier \"-\".")};
   }
   streams.inTaken = true;
-  // One byte past the limit tells a stream that goes on.
-  constexpr std::size_t kLimit = kReadLimit + 1;
+  // At most fileLimit bytes, as from a file: the caller's limit lies one byte below it, so that
+  // a stream that goes on is told from one that ends at the limit, and refused, not read on.
   bytes.clear();
   std::size_t filled = 0;
-  while (filled < kLimit) {
+  while (filled < fileLimit) {
     if (filled == bytes.size()) {
-      bytes.resize(std::min(kLimit, std::max<std::size_t>(bytes.size() * 2, 64 * 1024)));
+      bytes.resize(std::min(fileLimit, std::max<std::size_t>(bytes.size() * 2, 64 * 1024)));
     }
     const qint64 got = streams.in->read(reinterpret_cast<char*>(bytes.data() + filled),
                                         static_cast<qint64>(bytes.size() - filled));
@@ -35,10 +35,6 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
     filled += static_cast<std::size_t>(got);
   }
   bytes.resize(filled);
-  if (filled > kReadLimit) {
-    bytes.clear();
-    return {false, TooLongText()};
-  }
   return {true, {}};
 }
 

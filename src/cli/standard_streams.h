@@ -24,10 +24,10 @@ struct StandardStreams {
 /// True for "-", the name that stands for the standard input or output.
 [[nodiscard]] bool IsStandardStream(const QString& path);
 
-/// Reads the file at `path` whole, at most `fileLimit` bytes of it (as ReadWholeFile), or, for
-/// "-", the standard input to its end. The input is read once, and
-/// at most kReadLimit bytes of it: more than that (an endless stream) is refused with the
-/// file's sentence, TooLongText(), instead of being read on.
+/// Reads at most `fileLimit` bytes of the file at `path` (as ReadWholeFile) or, for "-", of the
+/// standard input, which is read once. A caller passes one byte more than it takes, so that a
+/// file or stream longer than it takes (an endless stream) is told and refused by the caller
+/// with its own sentence instead of being read on.
 [[nodiscard]] FileResult ReadInput(const QString& path, StandardStreams& streams,
                                    std::vector<std::uint8_t>& bytes, std::size_t fileLimit);
 

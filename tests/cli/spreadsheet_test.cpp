@@ -78,20 +78,31 @@ TEST_F(SpreadsheetCommands, ARefusedCellWritesNothingAndNamesTheFileLineAndColum
   EXPECT_EQ(ReadBytes(out), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-// Rows cut off by a limit would keep their clubs and players as they were without a word.
+// Rows cut off by a limit would keep their clubs and players as they were without a word. The
+// standard input has the file's limit and sentence.
 TEST_F(SpreadsheetCommands, AFileLargerThanAnyLeaguesIsRefusedNotReadInPart) {
   QByteArray large = csv;
   large.append(static_cast<qsizetype>(kSpreadsheetReadLimit) + 1 - large.size(), '\n');
   const QString file = scratch.write("large.csv", AsBytes(large));
-  const CliRun run = RunTool({"import", snapshot, file, scratch.path("out.sna")});
-  EXPECT_EQ(run.status, kRefused);
-  EXPECT_EQ(run.err, "quintrell: " + file +
-                         ": the file holds more than 16 MiB, more than any spreadsheet of the "
-                         "league, so it is not read; nothing was written.\n");
-  EXPECT_FALSE(QFile::exists(scratch.path("out.sna")));
-  large.chop(1);
-  (void)scratch.write("large.csv", AsBytes(large));
-  EXPECT_EQ(RunTool({"import", snapshot, file, scratch.path("out.sna")}).status, kSuccess);
+  for (const bool piped : {false, true}) {
+    SCOPED_TRACE(piped ? "standard input" : "file");
+    const QString source = piped ? QStringLiteral("-") : file;
+    const auto run = [&](const QByteArray& content) {
+      return piped ? RunTool({"import", snapshot, "-", scratch.path("out.sna")}, AsBytes(content))
+                   : RunTool({"import", snapshot, file, scratch.path("out.sna")});
+    };
+    (void)scratch.write("large.csv", AsBytes(large));
+    const CliRun refused = run(large);
+    EXPECT_EQ(refused.status, kRefused);
+    EXPECT_EQ(refused.err, "quintrell: " + source +
+                               ": the file holds more than 16 MiB, more than any spreadsheet of "
+                               "the league, so it is not read; nothing was written.\n");
+    EXPECT_FALSE(QFile::exists(scratch.path("out.sna")));
+    const QByteArray fits = large.chopped(1);
+    (void)scratch.write("large.csv", AsBytes(fits));
+    EXPECT_EQ(run(fits).status, kSuccess);
+    QFile::remove(scratch.path("out.sna"));
+  }
 }
 
 TEST_F(SpreadsheetCommands, ImportReadsTheFileFromTheStandardInput) {
