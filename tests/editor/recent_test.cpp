@@ -136,6 +136,45 @@ TEST_F(RecentTest, TheLastEightSnapshotsLoadedOrSavedAreListedNewestFirst) {
   EXPECT_EQ(settings.allKeys(), QStringList{"RecentSnapshots"});
 }
 
+// Another run may change the list while this one is open: a load starts from the list as kept
+// then, whether it changes it or finds its snapshot already at the top, and the menu shows the
+// list as kept. A snapshot loaded again while it heads the list leaves the file as it is.
+TEST_F(RecentTest, ALoadStartsFromTheListAsAnotherRunLeftIt) {
+  const QString mine = snapshot("mine.sna", "MINE");
+  const QString theirs = snapshot("theirs.sna", "THEIRS");
+  const QString older = snapshot("older.sna", "OLDER");
+  load(mine);
+  const auto keptByAnotherRun = [](const QStringList& paths) {
+    QSettings settings(QSettings::UserScope, QString::fromLatin1(kSettingsOrganization));
+    settings.setValue(QString::fromLatin1(kRecentSnapshotsKey), paths);
+  };
+  const QStringList listed = {QFileInfo(theirs).absoluteFilePath(),
+                              QFileInfo(older).absoluteFilePath()};
+
+  keptByAnotherRun(listed);
+  load(theirs);  // already at the top of the list as kept
+  EXPECT_EQ(shownItems(), (QStringList{"1 " + native(theirs), "2 " + native(older), "Clear List"}));
+
+  QFile file(
+      QSettings(QSettings::UserScope, QString::fromLatin1(kSettingsOrganization)).fileName());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  load(theirs);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  file.close();
+
+  keptByAnotherRun(listed);
+  load(mine);
+  const QStringList expected = {"1 " + native(mine), "2 " + native(theirs), "3 " + native(older),
+                                "Clear List"};
+  EXPECT_EQ(shownItems(), expected);
+  form = std::make_unique<TForm1>(prompts);
+  form->show();
+  EXPECT_EQ(shownItems(), expected) << "kept between runs";
+}
+
 // Chosen from the menu by its access keys, a recent snapshot loads as "Load Snapshot" loads
 // one: over a changed game the question comes first, and Cancel keeps the game.
 TEST_F(RecentTest, ARecentSnapshotLoadsAsLoadSnapshotWouldAfterTheQuestion) {

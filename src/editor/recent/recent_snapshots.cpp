@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <utility>
 
 #include "commands/failure_text.h"
 #include "commands/save_target.h"
@@ -68,12 +69,19 @@ void RecentSnapshots::restore() {
 void RecentSnapshots::remember(const QString& path) {
   last_ = Absolute(path);
   // Another run of the editor may have changed the list meanwhile.
-  QStringList paths =
-      Tidied(UserSettings().value(QString::fromLatin1(kRecentSnapshotsKey)).toStringList());
+  const QStringList stored =
+      UserSettings().value(QString::fromLatin1(kRecentSnapshotsKey)).toStringList();
+  QStringList paths = Tidied(stored);
   paths.removeAll(last_);
   paths.prepend(last_);
-  paths_ = Tidied(paths);
-  store();
+  const QStringList shown = std::exchange(paths_, Tidied(paths));
+  // Opened again while it heads the list as kept: the settings already say so, and writing
+  // them (a locked, synced replacement of the file) would only cost the load its time.
+  if (paths_ != stored) {
+    store();
+  } else if (paths_ != shown) {
+    rebuild();
+  }
 }
 
 QString RecentSnapshots::dialogFolder() const {
