@@ -383,24 +383,29 @@ TEST(QtPrompts, TheListOfChangesShowsItsLinesAndAnswersApplyOrCancel) {
   }
 }
 
+// The window with the real dialogs over a snapshot it has loaded, shown and active.
+struct RealDialogsWindow {
+  RealDialogsWindow() {
+    prompts.setOwner(&form);
+    form.loadSnapshotFile(game);
+    form.show();
+    form.activateWindow();
+  }
+  [[nodiscard]] bool shown() { return QTest::qWaitForWindowActive(&form); }
+
+  NoRecentSnapshots noRecentSnapshots;
+  QTemporaryDir folder;
+  QString game = WriteBytes(folder.filePath("game.sna"), fixture::SnapshotBuilder().build());
+  QtPrompts prompts;
+  TForm1 form{prompts};
+};
+
 // On the real window: "Show Changes…" opens the list over it, and closing the list brings the
 // question back, whose Escape leaves the window and the game as they were.
 TEST(QtPrompts, ShowChangesOpensTheListAndAsksAgain) {
-  QTemporaryDir folder;
-  const QString game = folder.filePath("game.sna");
-  {
-    QFile file(game);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  }
-  QtPrompts prompts;
-  TForm1 form(prompts);
-  prompts.setOwner(&form);
-  form.loadSnapshotFile(game);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  RealDialogsWindow window;
+  ASSERT_TRUE(window.shown());
+  TForm1& form = window.form;
   QLineEdit* club = form.findChild<QLineEdit*>("Edit1");
   QTest::mouseClick(club, Qt::LeftButton);
   QTest::keyClick(club, Qt::Key_End);
@@ -462,22 +467,11 @@ bool AnswerInTurn(const std::function<void()>& act,
 // the loaded file; the tape's name written before the tape's file dialog was cancelled is the
 // step "Undo Tape Name", whatever keys were pressed in the dialogs.
 TEST(QtPrompts, TheRealDialogsSaveOverTheLoadedFileAndTheTapeNameIsAStep) {
-  QTemporaryDir folder;
-  const QString game = folder.filePath("game.sna");
-  {
-    QFile file(game);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  }
-  NoRecentSnapshots noRecentSnapshots;
-  QtPrompts prompts;
-  TForm1 form(prompts);
-  prompts.setOwner(&form);
-  form.loadSnapshotFile(game);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  RealDialogsWindow window;
+  ASSERT_TRUE(window.shown());
+  QtPrompts& prompts = window.prompts;
+  TForm1& form = window.form;
+  const QString& game = window.game;
   auto* club = form.findChild<QLineEdit*>("Edit1");
   QTest::keyClick(club, Qt::Key_End);
   QTest::keyClick(club, Qt::Key_S);
@@ -531,21 +525,9 @@ TEST(QtPrompts, AWindowNotShownYetShowsUnderItsBox) {
 // answer at once: each shortcut below is pressed right after the dialog before it was closed
 // by a key.
 TEST(QtPrompts, AfterEveryDialogTheWindowIsActiveAndItsShortcutsAnswer) {
-  QTemporaryDir folder;
-  const QString game = folder.filePath("game.sna");
-  {
-    QFile file(game);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::vector<std::uint8_t> bytes = fixture::SnapshotBuilder().build();
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  }
-  QtPrompts prompts;
-  TForm1 form(prompts);
-  prompts.setOwner(&form);
-  form.loadSnapshotFile(game);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  RealDialogsWindow window;
+  ASSERT_TRUE(window.shown());
+  TForm1& form = window.form;
   QLineEdit* club = form.findChild<QLineEdit*>("Edit1");
   QTest::mouseClick(club, Qt::LeftButton);
   QTest::keyClick(club, Qt::Key_End);

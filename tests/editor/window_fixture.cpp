@@ -29,12 +29,15 @@ NoRecentSnapshots::NoRecentSnapshots() {
       .remove(QString::fromLatin1(kRecentSnapshotsKey));
 }
 
-QString WindowTest::writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const {
-  const QString path = pathOf(name);
+QString WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
   return path;
+}
+
+QString WindowTest::writeFile(const QString& name, const std::vector<std::uint8_t>& bytes) const {
+  return WriteBytes(pathOf(name), bytes);
 }
 
 std::vector<std::uint8_t> WindowTest::readFile(const QString& path) {

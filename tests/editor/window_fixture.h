@@ -35,6 +35,9 @@ struct NoRecentSnapshots {
   NoRecentSnapshots();
 };
 
+/// Writes `bytes` to the file at `path` and returns the path.
+QString WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes);
+
 /// A menu caption as the user reads it: the access key's "&" dropped, "&&" shown as "&".
 [[nodiscard]] QString WithoutAccessKey(const QString& caption);
 

@@ -28,13 +28,15 @@ std::optional<QString> ConfirmSaveTarget(const SaveName& name, const QString& ov
       break;
   }
   const QString path = QString::fromStdString(name.path);
+  if (!ConfirmReplacing(path, overwriteText, prompts)) return std::nullopt;
+  return path;
+}
+
+bool ConfirmReplacing(const QString& path, const QString& overwriteText, Prompts& prompts) {
   // As a file-exists test does, a folder of that name is no file to replace: writing over it
   // fails and reports the system's reason.
-  if (QFileInfo(path).isFile() &&
-      !prompts.confirm(QString::fromLatin1(kOverwriteCaption), overwriteText)) {
-    return std::nullopt;
-  }
-  return path;
+  return !QFileInfo(path).isFile() ||
+         prompts.confirm(QString::fromLatin1(kOverwriteCaption), overwriteText);
 }
 
 QString SaveErrorCaption() {

@@ -20,6 +20,11 @@ class Prompts;
                                                        const QString& overwriteText,
                                                        Prompts& prompts);
 
+/// True when the file at `path` may be written: there is none, or the "Overwrite?" question,
+/// asking `overwriteText`, was answered OK.
+[[nodiscard]] bool ConfirmReplacing(const QString& path, const QString& overwriteText,
+                                    Prompts& prompts);
+
 /// "Error Saving Snapshot", the caption of the box that says a file cannot be written as asked.
 [[nodiscard]] QString SaveErrorCaption();
 

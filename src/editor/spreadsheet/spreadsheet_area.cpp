@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QByteArrayView>
-#include <QFileInfo>
 #include <span>
 #include <variant>
 #include <vector>
@@ -24,7 +23,6 @@
 namespace quintrell::editor {
 namespace {
 
-constexpr const char* kOverwriteCaption = "Overwrite?";
 constexpr const char* kOverwriteText = "Spreadsheet already exists. Overwrite?";
 constexpr const char* kTooLargeText = "The file is too large to be a spreadsheet of the league.";
 
@@ -48,12 +46,7 @@ void SpreadsheetArea::ExportSpreadsheet1Click() {
   if (!state_.game || lock_.locked()) return;
   const std::optional<QString> path = prompts_.saveSpreadsheetPath();
   if (!path || path->isEmpty()) return;
-  // As a file-exists test does, a folder of that name is no file to replace: writing over it
-  // fails and reports the system's reason.
-  if (QFileInfo(*path).isFile() && !prompts_.confirm(QString::fromLatin1(kOverwriteCaption),
-                                                     QString::fromLatin1(kOverwriteText))) {
-    return;
-  }
+  if (!ConfirmReplacing(*path, QString::fromLatin1(kOverwriteText), prompts_)) return;
   const QByteArray file = ExportSpreadsheet(*state_.game);
   (void)WriteReportingFailure(*path,
                               std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
