@@ -22,7 +22,9 @@ bool HasHexEscape(std::string_view text) {
   });
 }
 
-constexpr std::size_t kBlock = 1 << 16;
+// The size of the blocks handed to the sink: a pipe's worth, small enough that the block's
+// memory is a small part of the tool's.
+constexpr std::size_t kBlock = 1 << 14;
 
 }  // namespace
 

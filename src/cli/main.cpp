@@ -44,6 +44,28 @@ bool EnvironmentKeepsTheCLocale() {
   return plain(EnvironmentLocale("LC_CTYPE")) && plain(EnvironmentLocale("LC_MESSAGES"));
 }
 
+// Ends the program without the libraries' clean-up once everything is written: the system takes
+// back the memory and the descriptors, and the destructors and finalisers of QtCore, ICU and
+// the rest would only page in their code to tidy memory that is about to go (half a megabyte
+// of a dump's peak, and time). A build with the address sanitizer ends the usual way, so that
+// its leak check, which runs at exit, still sees everything.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTRELL_ORDINARY_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QUINTRELL_ORDINARY_EXIT 1
+#endif
+#endif
+
+int End(int status) {
+#ifndef QUINTRELL_ORDINARY_EXIT
+  std::fflush(nullptr);  // what the C library's streams still hold (a library's own messages)
+  ::_exit(status);
+#else
+  return status;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,7 +91,7 @@ int main(int argc, char* argv[]) {
   if (status == quintrell::cli::kSuccess &&
       (out.failed() || std::fflush(stdout) != 0 || std::ferror(stdout))) {
     std::fputs("quintrell: the output could not be written\n", stderr);
-    return quintrell::cli::kRefused;
+    return End(quintrell::cli::kRefused);
   }
-  return status;
+  return End(status);
 }

@@ -19,11 +19,10 @@ constexpr std::size_t kHeldBytes = 16 * 1024;
 void DescriptorOutput::writeUtf8(std::string_view utf8) {
   if (held_.size() + utf8.size() > kHeldBytes) {
     flush();
-    if (utf8.size() > kHeldBytes) {
+    if (utf8.size() >= kHeldBytes) {
       // A large piece (a dump's part of its document) goes on at once rather than through the
       // hold, which would only copy it.
-      held_ = utf8;
-      flush();
+      write(utf8);
       return;
     }
   }
@@ -36,10 +35,15 @@ void DescriptorOutput::writeText(QStringView text) {
 }
 
 void DescriptorOutput::flush() {
+  write(held_);
+  held_.clear();
+}
+
+void DescriptorOutput::write(std::string_view utf8) {
   // After a failure nothing more is written: what follows would be a cut-off output's tail.
   std::size_t done = 0;
-  while (error_ == 0 && done < held_.size()) {
-    const ssize_t written = ::write(descriptor_, held_.data() + done, held_.size() - done);
+  while (error_ == 0 && done < utf8.size()) {
+    const ssize_t written = ::write(descriptor_, utf8.data() + done, utf8.size() - done);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error_ = written < 0 ? errno : EIO;
@@ -47,7 +51,6 @@ void DescriptorOutput::flush() {
     }
     done += static_cast<std::size_t>(written);
   }
-  held_.clear();
 }
 
 std::optional<QString> DescriptorOutput::flushToFile() {

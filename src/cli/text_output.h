@@ -61,6 +61,9 @@ class DescriptorOutput final : public TextOutput {
   [[nodiscard]] bool failed() const override { return error_ != 0; }
 
  private:
+  // Writes all of `utf8` to the descriptor, unless a write has failed.
+  void write(std::string_view utf8);
+
   int descriptor_;
   std::string held_;
   int error_ = 0;  // the system's error number of the first failed write
