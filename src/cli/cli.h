@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "standard_streams.h"
+#include "text_output.h"
 
 namespace quintrell::cli {
 
@@ -27,6 +28,9 @@ enum DiffStatus : int {
 /// {"view", "league.sna", "7", "--locale", "en_GB"}. What the command prints goes to `out`,
 /// refusals and usage errors to `err`; "-" as a file reads and writes `streams`. Returns the
 /// exit status.
+[[nodiscard]] int RunCli(const QStringList& args, TextOutput& out, TextOutput& err,
+                         StandardStreams& streams);
+/// The same over Qt text streams.
 [[nodiscard]] int RunCli(const QStringList& args, QTextStream& out, QTextStream& err,
                          StandardStreams& streams);
 /// The same without standard streams: "-" as a file is refused.

@@ -3,12 +3,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <optional>
 
 #include "save_paths.h"
 #include "snapshot_format.h"
 #include "standard_streams.h"
+#include "text_output.h"
 #include "user_locale.h"
 
 namespace quintrell::cli {
@@ -18,8 +18,8 @@ struct CommandLine {
   QStringList arguments;               // the positional arguments after the command's word
   std::optional<QString> snapshotOut;  // tape's --snapshot OUT
   const Locale& locale;
-  QTextStream& out;
-  QTextStream& err;
+  TextOutput& out;
+  TextOutput& err;
   bool json = false;         // diff's --json
   bool exitCode = false;     // diff's --exit-code
   StandardStreams& streams;  // what "-" reads and writes
@@ -28,10 +28,10 @@ struct CommandLine {
 /// Prints `reason` as one line on the error stream, after "quintrell: ", and returns kRefused.
 /// A reason that concerns a file begins with its name ("saves/old.sna: Not a Quintrell
 /// Snapshot!").
-int Refuse(QTextStream& err, const QString& reason);
+int Refuse(TextOutput& err, const QString& reason);
 /// Prints `problem` on one line and, on the next, where the usage of `command` (or, without
 /// one, of the tool) can be read; returns kUsageError.
-int UsageError(QTextStream& err, const QString& problem, const QString& command = {});
+int UsageError(TextOutput& err, const QString& problem, const QString& command = {});
 
 /// A refusal's reason naming `path`, for a command that reads several files: the reason as it
 /// is when it names the file already ("FILE: No such file or directory").
@@ -44,7 +44,7 @@ int SaveSnapshot(const CommandLine& line, const GameImage& image, const Snapshot
 
 /// Prints "quintrell: FILE: REASON" on the error stream (the reason as it is when it names the
 /// file already) and returns kRefused.
-int RefuseFile(QTextStream& err, const QString& path, const QString& reason);
+int RefuseFile(TextOutput& err, const QString& path, const QString& reason);
 
 int RunCheck(const CommandLine& line);   // check SNAPSHOT...
 int RunDiff(const CommandLine& line);    // diff A B [--json] [--exit-code]

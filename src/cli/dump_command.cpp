@@ -1,6 +1,4 @@
 // The Quintrell Editor — dump SNAPSHOT: the loaded game as one JSON object.
-#include <QIODevice>
-#include <QStringDecoder>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -161,25 +159,14 @@ class DumpWriter {
   JsonWriter json_;
 };
 
-// The document's UTF-8 goes to the output as it is made: straight to the stream's file when the
-// stream writes UTF-8 to one (the program's standard output), else through the stream.
+// The document's UTF-8 goes to the output as it is made.
 class OutputSink {
  public:
-  explicit OutputSink(QTextStream& out) : out_(out) {}
-  void operator()(std::string_view utf8) {
-    QIODevice* device = out_.device();
-    if (device != nullptr && out_.encoding() == QStringConverter::Utf8) {
-      out_.flush();
-      const auto size = static_cast<qint64>(utf8.size());
-      if (device->write(utf8.data(), size) != size) out_.setStatus(QTextStream::WriteFailed);
-      return;
-    }
-    out_ << decoder_.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  }
+  explicit OutputSink(TextOutput& out) : out_(out) {}
+  void operator()(std::string_view utf8) { out_.writeUtf8(utf8); }
 
  private:
-  QTextStream& out_;
-  QStringDecoder decoder_{QStringDecoder::Utf8};
+  TextOutput& out_;
 };
 
 }  // namespace

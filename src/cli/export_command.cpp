@@ -10,7 +10,7 @@
 
 namespace quintrell::cli {
 
-int RefuseFile(QTextStream& err, const QString& path, const QString& reason) {
+int RefuseFile(TextOutput& err, const QString& path, const QString& reason) {
   err << "quintrell: " << NamedReason(path, reason) << '\n';
   err.flush();
   return kRefused;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "text_codec.h"
 
@@ -22,49 +23,65 @@ bool HasHexEscape(std::string_view text) {
   });
 }
 
-constexpr std::size_t kBlock = 1 << 16;
+// The size of the blocks handed to the sink: a pipe's worth, small enough that the block's
+// memory is a small part of the tool's.
+constexpr std::size_t kBlock = 1 << 14;
 
 }  // namespace
 
 JsonWriter::JsonWriter(Sink sink) : sink_(std::move(sink)), quoter_(quoted_) {
-  buffer_.reserve(kBlock + kBlock / 4);
+  buffer_.resize(kBlock + kBlock / 4);
+}
+
+void JsonWriter::grow(std::size_t most) {
+  buffer_.resize(std::max(2 * buffer_.size(), used_ + most));
+}
+
+void JsonWriter::put(std::string_view text) {
+  std::memcpy(room(text.size()), text.data(), text.size());
+  used_ += text.size();
 }
 
 void JsonWriter::prefix() {
   if (open_.empty()) return;
   Level& level = open_.back();
   if (!level.inArray && level.count % 2 == 1) {
-    buffer_ += ": ";
+    put(": ");
   } else {
-    if (level.count > 0) buffer_ += ',';
-    buffer_ += '\n';
-    buffer_.append(4 * open_.size(), ' ');
+    const std::size_t indent = 4 * open_.size();
+    char* at = room(indent + 2);
+    if (level.count > 0) *at++ = ',';
+    *at++ = '\n';
+    std::memset(at, ' ', indent);
+    used_ = static_cast<std::size_t>(at + indent - buffer_.data());
   }
   ++level.count;
 }
 
 void JsonWriter::key(std::string_view name) {
   prefix();
-  buffer_ += '"';
-  buffer_ += name;
-  buffer_ += '"';
+  char* at = room(name.size() + 2);
+  *at++ = '"';
+  std::memcpy(at, name.data(), name.size());
+  at[name.size()] = '"';
+  used_ += name.size() + 2;
 }
 
 void JsonWriter::integer(long long value) {
   prefix();
-  std::array<char, 24> digits;
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  buffer_.append(digits.data(), written.ptr);
+  constexpr std::size_t kDigits = 24;  // a sign and the digits of the longest long long
+  char* at = room(kDigits);
+  used_ = static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - buffer_.data());
 }
 
 void JsonWriter::boolean(bool value) {
   prefix();
-  buffer_ += value ? "true" : "false";
+  put(value ? "true" : "false");
 }
 
 void JsonWriter::null() {
   prefix();
-  buffer_ += "null";
+  put("null");
 }
 
 void JsonWriter::text(std::string_view cp1252) {
@@ -73,7 +90,7 @@ void JsonWriter::text(std::string_view cp1252) {
     // Such a text is rare (a damaged tape name); Qt escapes it, as a one-element array.
     const QByteArray array =
         QJsonDocument(QJsonArray{FromCp1252(cp1252)}).toJson(QJsonDocument::Compact);
-    buffer_.append(array.constData() + 1, static_cast<std::size_t>(array.size() - 2));
+    put(std::string_view(array.constData() + 1, static_cast<std::size_t>(array.size() - 2)));
     return;
   }
   quoted_.Clear();
@@ -86,12 +103,12 @@ void JsonWriter::text(std::string_view cp1252) {
     const QByteArray utf8 = FromCp1252(cp1252).toUtf8();
     quoter_.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()));
   }
-  buffer_.append(quoted_.GetString(), quoted_.GetSize());
+  put(std::string_view(quoted_.GetString(), quoted_.GetSize()));
 }
 
 void JsonWriter::beginObject() {
   prefix();
-  buffer_ += '{';
+  put("{");
   open_.push_back({false, 0});
 }
 
@@ -102,7 +119,7 @@ void JsonWriter::endObject() {
 
 void JsonWriter::beginArray() {
   prefix();
-  buffer_ += '[';
+  put("[");
   open_.push_back({true, 0});
 }
 
@@ -113,23 +130,27 @@ void JsonWriter::endArray() {
 void JsonWriter::end(char bracket) {
   const bool empty = open_.back().count == 0;
   open_.pop_back();
+  const std::size_t indent = empty ? 0 : 4 * open_.size();
+  char* at = room(indent + 2);
   if (!empty) {
-    buffer_ += '\n';
-    buffer_.append(4 * open_.size(), ' ');
+    *at++ = '\n';
+    std::memset(at, ' ', indent);
+    at += indent;
   }
-  buffer_ += bracket;
+  *at++ = bracket;
+  used_ = static_cast<std::size_t>(at - buffer_.data());
 }
 
 void JsonWriter::finish() {
-  buffer_ += '\n';
-  sink_(buffer_);
-  buffer_.clear();
+  put("\n");
+  sink_(std::string_view(buffer_.data(), used_));
+  used_ = 0;
 }
 
 void JsonWriter::passOnFullBlock() {
-  if (buffer_.size() < kBlock) return;
-  sink_(buffer_);
-  buffer_.clear();
+  if (used_ < kBlock) return;
+  sink_(std::string_view(buffer_.data(), used_));
+  used_ = 0;
 }
 
 }  // namespace quintrell::cli

@@ -45,6 +45,14 @@ class JsonWriter {
   void end(char bracket);
   // Hands the text made so far to the sink once it fills a block.
   void passOnFullBlock();
+  // Where the next `most` bytes go: the caller writes at most that many there and moves used_
+  // past what it wrote.
+  char* room(std::size_t most) {
+    if (used_ + most > buffer_.size()) grow(most);
+    return buffer_.data() + used_;
+  }
+  void grow(std::size_t most);
+  void put(std::string_view text);
 
   // One open object or array: for an object, its keys and values so far, counted apart.
   struct Level {
@@ -53,7 +61,9 @@ class JsonWriter {
   };
 
   Sink sink_;
+  // The block being made: its text so far is the first used_ bytes.
   std::string buffer_;
+  std::size_t used_ = 0;
   std::vector<Level> open_;
   // A text's quotes and escapes, made by rapidjson.
   rapidjson::StringBuffer quoted_;

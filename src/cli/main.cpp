@@ -6,11 +6,13 @@
 // and character set (the system's reasons for a failed file come in the user's language; no
 // other category of the C locale is used), and the arguments are decoded from the local 8-bit
 // encoding. QLocale reads the user's locale from the environment by itself.
+//
+// The standard streams are written and read with the system's calls: Qt's text streams and
+// files over them (objects, buffers, converters, a locale each) would be a good part of what
+// a check or a dump costs beyond loading QtCore.
 #include <unistd.h>
 
-#include <QFile>
 #include <QStringList>
-#include <QTextStream>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,28 @@ bool EnvironmentKeepsTheCLocale() {
   return plain(EnvironmentLocale("LC_CTYPE")) && plain(EnvironmentLocale("LC_MESSAGES"));
 }
 
+// Ends the program without the libraries' clean-up once everything is written: the system takes
+// back the memory and the descriptors, and the destructors and finalisers of QtCore, ICU and
+// the rest would only page in their code to tidy memory that is about to go (half a megabyte
+// of a dump's peak, and time). A build with the address sanitizer ends the usual way, so that
+// its leak check, which runs at exit, still sees everything.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUINTRELL_ORDINARY_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QUINTRELL_ORDINARY_EXIT 1
+#endif
+#endif
+
+int End(int status) {
+#ifndef QUINTRELL_ORDINARY_EXIT
+  std::fflush(nullptr);  // what the C library's streams still hold (a library's own messages)
+  ::_exit(status);
+#else
+  return status;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,28 +74,24 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
   }
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  out.setEncoding(QStringConverter::Utf8);
-  err.setEncoding(QStringConverter::Utf8);
+  quintrell::cli::DescriptorOutput out(STDOUT_FILENO);
+  quintrell::cli::DescriptorOutput err(STDERR_FILENO);
   QStringList args;
   args.reserve(argc > 1 ? argc - 1 : 0);
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  // "-" as a file: the same standard streams, unbuffered, as bytes.
-  QFile in;
-  QFile binaryOut;
-  (void)in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
-  (void)binaryOut.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-  quintrell::cli::StandardStreams streams{&in, &binaryOut};
+  // "-" as a file: the same standard streams, as bytes.
+  quintrell::cli::StandardStreams streams;
+  streams.inDescriptor = STDIN_FILENO;
+  streams.outDescriptor = STDOUT_FILENO;
   streams.outIsTerminal = ::isatty(STDOUT_FILENO) != 0;
   const int status = quintrell::cli::RunCli(args, out, err, streams);
   out.flush();
   err.flush();
   // Output that could not be written (a full disk, a closed pipe) is a failure, never success.
   if (status == quintrell::cli::kSuccess &&
-      (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout))) {
+      (out.failed() || std::fflush(stdout) != 0 || std::ferror(stdout))) {
     std::fputs("quintrell: the output could not be written\n", stderr);
-    return quintrell::cli::kRefused;
+    return End(quintrell::cli::kRefused);
   }
-  return status;
+  return End(status);
 }

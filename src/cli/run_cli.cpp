@@ -164,14 +164,14 @@ class DeferredLocale final : public Locale {
   mutable std::optional<QtLocale> made_;
 };
 
-int Print(QTextStream& out, const QString& text) {
+int Print(TextOutput& out, const QString& text) {
   out << text;
   out.flush();
   return kSuccess;
 }
 
 // `help` and `help COMMAND`; `help help` is the overview.
-int RunHelp(const QStringList& words, QTextStream& out, QTextStream& err) {
+int RunHelp(const QStringList& words, TextOutput& out, TextOutput& err) {
   if (words.isEmpty() || (words.size() == 1 && words.first() == QLatin1String("help"))) {
     return Print(out, UsageText());
   }
@@ -228,7 +228,7 @@ QString UsageText() {
              "options, exit status and an example; 'man quintrell' describes them all.\n");
 }
 
-int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, StandardStreams& streams) {
+int RunCli(const QStringList& args, TextOutput& out, TextOutput& err, StandardStreams& streams) {
   const ParsedLine parsed = Parse(args);
   const QString word = parsed.positional.isEmpty() ? QString() : parsed.positional.first();
   const Command* command = FindCommand(word);
@@ -283,12 +283,18 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, Standard
   return status;
 }
 
+int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, StandardStreams& streams) {
+  TextStreamOutput outStream(out);
+  TextStreamOutput errStream(err);
+  return RunCli(args, outStream, errStream, streams);
+}
+
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err) {
   StandardStreams none;
   return RunCli(args, out, err, none);
 }
 
-int UsageError(QTextStream& err, const QString& problem, const QString& command) {
+int UsageError(TextOutput& err, const QString& problem, const QString& command) {
   err << "quintrell: " << problem << '\n';
   if (command.isEmpty()) {
     err << "Try 'quintrell --help'.\n";
@@ -299,7 +305,7 @@ int UsageError(QTextStream& err, const QString& problem, const QString& command)
   return kUsageError;
 }
 
-int Refuse(QTextStream& err, const QString& reason) {
+int Refuse(TextOutput& err, const QString& reason) {
   err << "quintrell: " << reason << '\n';
   err.flush();
   return kRefused;

@@ -2,7 +2,6 @@
 #include "save_paths.h"
 
 #include <QDir>
-#include <QFileDevice>
 #include <csignal>
 
 #include "files/save_names.h"
@@ -38,7 +37,7 @@ std::optional<SnapshotOut> SnapshotOutPath(const QString& chosen, QString& probl
   return std::nullopt;
 }
 
-std::optional<QString> PrintSavedPaths(QTextStream& out, const QStringList& paths) {
+std::optional<QString> PrintSavedPaths(TextOutput& out, const QStringList& paths) {
   // Writing to a pipe whose reader has gone would end the program at once, with its temporary
   // files left behind; with the signal ignored the write fails and says why.
   struct sigaction ignore {};
@@ -47,14 +46,10 @@ std::optional<QString> PrintSavedPaths(QTextStream& out, const QStringList& path
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &saved);
   for (const QString& path : paths) out << path << '\n';
-  out.flush();
-  auto* file = qobject_cast<QFileDevice*>(out.device());
-  const bool flushed = out.status() == QTextStream::Ok && (file == nullptr || file->flush());
-  if (!flushed) {
+  if (std::optional<QString> failure = out.flushToFile()) {
     // The signal stays ignored: what is left unwritten would otherwise end the program as it
     // exits, after the failure has been reported.
-    if (file != nullptr && file->error() != QFileDevice::NoError) return file->errorString();
-    return QStringLiteral("the output stream failed");
+    return failure;
   }
   sigaction(SIGPIPE, &saved, nullptr);
   return std::nullopt;

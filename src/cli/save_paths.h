@@ -3,11 +3,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <optional>
 #include <string>
 
 #include "files/save_names.h"
+#include "text_output.h"
 
 namespace quintrell::cli {
 
@@ -32,7 +32,7 @@ struct SnapshotOut {
 /// place only after that, so that its exit status never says "nothing written" of a file that
 /// was. nullopt when printed; otherwise the system's reason ("No space left on device",
 /// "Broken pipe"). A closed pipe is reported like any other failure, not by ending the program.
-[[nodiscard]] std::optional<QString> PrintSavedPaths(QTextStream& out, const QStringList& paths);
+[[nodiscard]] std::optional<QString> PrintSavedPaths(TextOutput& out, const QStringList& paths);
 
 /// The refusal of a command whose output failed before its files were put in place:
 /// "the output could not be written: REASON; nothing was written."

@@ -2,7 +2,6 @@
 // bytes of the file a snapshot save writes.
 #include "snapshot_file.h"
 
-#include <QFileInfo>
 #include <utility>
 
 #include "file_io.h"
@@ -12,7 +11,8 @@ namespace quintrell::cli {
 
 std::variant<LoadedSnapshot, LoadRefusal> AcceptSnapshotBytes(std::span<const std::uint8_t> bytes,
                                                               const QString& name) {
-  auto read = ReadSnapshot(bytes, QFileInfo(name).fileName().toStdString());
+  // The file's own name, without its folders: what its extension is judged by.
+  auto read = ReadSnapshot(bytes, name.mid(name.lastIndexOf(QLatin1Char('/')) + 1).toStdString());
   if (auto* refusal = std::get_if<FormatRefusal>(&read)) {
     return LoadRefusal{FromCp1252(refusal->reason)};
   }

@@ -1,7 +1,10 @@
 // The Quintrell Editor — "-" as a file: the standard input and output of the tool.
 #include "standard_streams.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace quintrell::cli {
 
@@ -12,7 +15,7 @@ bool IsStandardStream(const QString& path) {
 FileResult ReadInput(const QString& path, StandardStreams& streams,
                      std::vector<std::uint8_t>& bytes, std::size_t fileLimit) {
   if (!IsStandardStream(path)) return ReadWholeFile(path, bytes, fileLimit);
-  if (streams.in == nullptr) {
+  if (streams.in == nullptr && streams.inDescriptor < 0) {
     return {false, QStringLiteral("No standard input")};
   }
   if (streams.inTaken) {
@@ -28,9 +31,17 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
     if (filled == bytes.size()) {
       bytes.resize(std::min(fileLimit, std::max<std::size_t>(bytes.size() * 2, 64 * 1024)));
     }
-    const qint64 got = streams.in->read(reinterpret_cast<char*>(bytes.data() + filled),
-                                        static_cast<qint64>(bytes.size() - filled));
-    if (got < 0) return {false, streams.in->errorString()};
+    char* const into = reinterpret_cast<char*>(bytes.data() + filled);
+    const std::size_t room = bytes.size() - filled;
+    qint64 got = 0;
+    if (streams.in != nullptr) {
+      got = streams.in->read(into, static_cast<qint64>(room));
+      if (got < 0) return {false, streams.in->errorString()};
+    } else {
+      got = ::read(streams.inDescriptor, into, room);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return {false, SystemReason(errno)};
+    }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
   }
@@ -39,7 +50,9 @@ FileResult ReadInput(const QString& path, StandardStreams& streams,
 }
 
 std::optional<QString> StandardOutputRefusal(const StandardStreams& streams) {
-  if (streams.out == nullptr) return QStringLiteral("No standard output");
+  if (streams.out == nullptr && streams.outDescriptor < 0) {
+    return QStringLiteral("No standard output");
+  }
   if (streams.outIsTerminal) {
     return QStringLiteral(
         "The standard output is a terminal, which a file is not written to: send it to a pipe "
@@ -55,8 +68,18 @@ FileResult WriteStandardOutput(StandardStreams& streams, std::span<const std::ui
   const char* data = reinterpret_cast<const char*>(bytes.data());
   auto left = static_cast<qint64>(bytes.size());
   while (left > 0) {
-    const qint64 written = streams.out->write(data, left);
-    if (written <= 0) return {false, streams.out->errorString(), WriteStage::kWrite};
+    if (streams.out != nullptr) {
+      const qint64 written = streams.out->write(data, left);
+      if (written <= 0) return {false, streams.out->errorString(), WriteStage::kWrite};
+      data += written;
+      left -= written;
+      continue;
+    }
+    const ssize_t written = ::write(streams.outDescriptor, data, static_cast<std::size_t>(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      return {false, SystemReason(written < 0 ? errno : EIO), WriteStage::kWrite};
+    }
     data += written;
     left -= written;
   }

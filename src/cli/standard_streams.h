@@ -12,11 +12,14 @@
 
 namespace quintrell::cli {
 
-/// Where "-" reads and writes. The program passes its standard input and output; a caller
-/// without them (nullptr) refuses "-" with a sentence.
+/// Where "-" reads and writes. The program passes the descriptors of its standard input and
+/// output, an in-process caller devices of its own; a caller without them (nullptr and -1)
+/// refuses "-" with a sentence.
 struct StandardStreams {
   QIODevice* in = nullptr;
   QIODevice* out = nullptr;
+  int inDescriptor = -1;   // read with the system's calls where `in` is nullptr
+  int outDescriptor = -1;  // written with the system's calls where `out` is nullptr
   bool inTaken = false;        // the input has been read for one SNAPSHOT already
   bool outIsTerminal = false;  // the output is a terminal, which takes no file's bytes
 };

@@ -19,7 +19,7 @@ constexpr int kManagedArrowsInitialPosition = limits::kTeamNumber.first;
 
 class Lines {
  public:
-  explicit Lines(QTextStream& out) : out_(out) {}
+  explicit Lines(TextOutput& out) : out_(out) {}
   void put(const QString& name, const QString& value) { out_ << name << '=' << value << '\n'; }
   void put(const QString& name, int value) { put(name, QString::number(value)); }
   void put(const QString& name, bool value) {
@@ -28,7 +28,7 @@ class Lines {
   void put(const QString& name, const std::string& cp1252) { put(name, FromCp1252(cp1252)); }
 
  private:
-  QTextStream& out_;
+  TextOutput& out_;
 };
 
 QString Control(const char* kind, int number, const char* property = nullptr) {

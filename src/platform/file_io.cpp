@@ -15,11 +15,12 @@
 #include <system_error>
 
 namespace quintrell {
-namespace {
 
 QString SystemReason(int error) {
   return QString::fromStdString(std::system_category().message(error));
 }
+
+namespace {
 
 // Why a file of this type is not read, or nullopt for a regular file.
 std::optional<QString> NotARegularFile(mode_t mode) {

@@ -20,6 +20,10 @@ inline constexpr std::size_t kReadLimit = std::size_t{4} << 20;
 /// and for "-".
 [[nodiscard]] QString TooLongText();
 
+/// The system's reason for the error number `error` ("No such file or directory"), in the
+/// language of the C library's messages.
+[[nodiscard]] QString SystemReason(int error);
+
 /// Where writing a file failed: the file could not be created (or put in place), or it was
 /// created and writing its bytes failed.
 enum class WriteStage { kCreate, kWrite };
