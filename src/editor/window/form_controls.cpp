@@ -12,6 +12,7 @@
 #include "editing/limits.h"
 #include "editing/names.h"
 #include "window/fonts.h"
+#include "window/group_box.h"
 #include "window/shape.h"
 #include "window/splash_picture.h"
 #include "window/up_down.h"
@@ -142,7 +143,7 @@ QWidget* ParentOf(const FormControls& c, Parent parent) {
 
 QGroupBox* MakeGroupBox(QWidget* client, const char* name, const char* caption, QRect geometry,
                         int fontPixels) {
-  auto* box = new QGroupBox(QString::fromLatin1(caption), client);
+  auto* box = new GroupBox(QString::fromLatin1(caption), client);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   box->setFont(ArialBold(fontPixels));

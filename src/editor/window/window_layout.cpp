@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVariant>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "window/form_controls.h"
 #include "window/main_menu.h"
@@ -37,25 +39,42 @@ void ShowImageItems(const MainMenu& menu, bool visible) {
 
 // In the splash layout the controls beyond the picture lie outside the small window but would
 // still take the keyboard (Tab, typing, the space bar); they are kept out of the focus chain
-// until an image is loaded, so that only "Load Snapshot" and "Exit" can be reached.
-constexpr const char* kEditingFocusPolicy = "editingFocusPolicy";
+// until an image is loaded, so that only "Load Snapshot" and "Exit" can be reached. The focus
+// policies taken from them are kept by a child of the client area, each with a guard on its
+// control, so that a control destroyed in between (or another made where it was) is left alone.
+constexpr auto kKeptFocusPolicies = QLatin1String("keptFocusPolicies");
+
+class KeptFocusPolicies final : public QObject {
+ public:
+  explicit KeptFocusPolicies(QObject* parent) : QObject(parent) {
+    setObjectName(kKeptFocusPolicies);
+  }
+  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> policies;
+};
+
+KeptFocusPolicies* KeptPolicies(const FormControls& controls) {
+  return static_cast<KeptFocusPolicies*>(
+      controls.client->findChild<QObject*>(kKeptFocusPolicies, Qt::FindDirectChildrenOnly));
+}
 
 void KeepKeyboardOut(const FormControls& controls) {
+  KeptFocusPolicies* kept = KeptPolicies(controls);
+  if (kept == nullptr) kept = new KeptFocusPolicies(controls.client);
   for (QWidget* widget : controls.client->findChildren<QWidget*>()) {
     if (widget->focusPolicy() == Qt::NoFocus) continue;
-    widget->setProperty(kEditingFocusPolicy, static_cast<int>(widget->focusPolicy()));
+    kept->policies.emplace_back(widget, widget->focusPolicy());
     widget->setFocusPolicy(Qt::NoFocus);
     widget->clearFocus();
   }
 }
 
 void LetKeyboardIn(const FormControls& controls) {
-  for (QWidget* widget : controls.client->findChildren<QWidget*>()) {
-    const QVariant policy = widget->property(kEditingFocusPolicy);
-    if (!policy.isValid()) continue;
-    widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy.toInt()));
-    widget->setProperty(kEditingFocusPolicy, QVariant());
+  KeptFocusPolicies* kept = KeptPolicies(controls);
+  if (kept == nullptr) return;
+  for (const auto& [widget, policy] : kept->policies) {
+    if (widget && controls.client->isAncestorOf(widget)) widget->setFocusPolicy(policy);
   }
+  delete kept;
 }
 
 }  // namespace
