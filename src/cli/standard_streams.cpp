@@ -66,20 +66,15 @@ FileResult WriteStandardOutput(StandardStreams& streams, std::span<const std::ui
     return {false, *refusal};
   }
   const char* data = reinterpret_cast<const char*>(bytes.data());
+  if (streams.out == nullptr) {
+    const int error = WriteToDescriptor(streams.outDescriptor, {data, bytes.size()});
+    if (error != 0) return {false, SystemReason(error), WriteStage::kWrite};
+    return {true, {}};
+  }
   auto left = static_cast<qint64>(bytes.size());
   while (left > 0) {
-    if (streams.out != nullptr) {
-      const qint64 written = streams.out->write(data, left);
-      if (written <= 0) return {false, streams.out->errorString(), WriteStage::kWrite};
-      data += written;
-      left -= written;
-      continue;
-    }
-    const ssize_t written = ::write(streams.outDescriptor, data, static_cast<std::size_t>(left));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      return {false, SystemReason(written < 0 ? errno : EIO), WriteStage::kWrite};
-    }
+    const qint64 written = streams.out->write(data, left);
+    if (written <= 0) return {false, streams.out->errorString(), WriteStage::kWrite};
     data += written;
     left -= written;
   }

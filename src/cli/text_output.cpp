@@ -1,10 +1,7 @@
 // The Quintrell Editor — where the tool's text goes.
 #include "text_output.h"
 
-#include <unistd.h>
-
 #include <QFileDevice>
-#include <cerrno>
 
 #include "file_io.h"
 
@@ -41,16 +38,7 @@ void DescriptorOutput::flush() {
 
 void DescriptorOutput::write(std::string_view utf8) {
   // After a failure nothing more is written: what follows would be a cut-off output's tail.
-  std::size_t done = 0;
-  while (error_ == 0 && done < utf8.size()) {
-    const ssize_t written = ::write(descriptor_, utf8.data() + done, utf8.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(written);
-  }
+  if (error_ == 0) error_ = WriteToDescriptor(descriptor_, utf8);
 }
 
 std::optional<QString> DescriptorOutput::flushToFile() {

@@ -20,6 +20,17 @@ QString SystemReason(int error) {
   return QString::fromStdString(std::system_category().message(error));
 }
 
+int WriteToDescriptor(int descriptor, std::span<const char> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : EIO;
+    done += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
 namespace {
 
 // Why a file of this type is not read, or nullopt for a regular file.

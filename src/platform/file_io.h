@@ -24,6 +24,10 @@ inline constexpr std::size_t kReadLimit = std::size_t{4} << 20;
 /// language of the C library's messages.
 [[nodiscard]] QString SystemReason(int error);
 
+/// Writes all of `bytes` to an open descriptor, again after an interrupted or short write:
+/// 0, or the system's error number of the write that failed.
+[[nodiscard]] int WriteToDescriptor(int descriptor, std::span<const char> bytes);
+
 /// Where writing a file failed: the file could not be created (or put in place), or it was
 /// created and writing its bytes failed.
 enum class WriteStage { kCreate, kWrite };
